@@ -1,0 +1,17 @@
+#pragma once
+
+#include "play/play_state.hpp"
+
+// What the labyrinth resumes and what an exit leaves in the progress file.
+
+// The saved level, lives and clock, or a fresh game when there is no save
+// or its level is not in the level file.
+void resume_saved_game(PlayState& play);
+
+// A labyrinth game that has ended (lives used up, or the last level done)
+// is saved as a fresh start, so the next run begins a new game.
+void settle_finished_game(PlayState& play);
+
+// Only the labyrinth saves: leaving the title screen or the classic game
+// keeps the player's labyrinth progress as it was.
+void save_game_on_exit(int lives, int clock_seconds);

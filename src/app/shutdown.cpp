@@ -1,0 +1,53 @@
+#include "app/shutdown.hpp"
+
+#include <initializer_list>
+
+#include "app/saved_game.hpp"
+#include "view/assets.hpp"
+#include "view/host.hpp"
+#include "view/sprites.hpp"
+#include "world/board.hpp"
+
+constexpr int FADE_FRAMES = 55;
+constexpr double FADE_REST = 0.01;
+// Wider and taller than the window, with room to spare.
+constexpr int FADE_WIDTH = 1100;
+constexpr int FADE_HEIGHT = 750;
+// The whole shade tile, for a run that never chose a variant.
+constexpr int TITLE_SHADE_SIZE = 40;
+
+// An almost black veil of alpha 15 each frame keeps 240/255 of the picture:
+// about 4 % is left after the 55 frames.
+static void fade_to_black()
+{
+    SpriteRect shade = sprite_rect(SPR_SHADE);
+    if (cell_size == 0)
+        shade.width = shade.height = TITLE_SHADE_SIZE;
+    for (int frame = 0; frame < FADE_FRAMES; ++frame) {
+        draw_sprite_tinted_scaled(shade, al_map_rgba(1, 1, 1, 15), 0, 0, FADE_WIDTH, FADE_HEIGHT);
+        host_rest(FADE_REST);
+        host_flip();
+    }
+}
+
+static void release_display_and_bitmaps()
+{
+    // Bitmaps outlive their display: the library turns them into memory
+    // bitmaps when it goes.
+    if (display)
+        al_destroy_display(display);
+    display = nullptr;
+    screen_target = nullptr;
+    for (ALLEGRO_BITMAP** bitmap : {&backdrop, &sprites, &screen_background}) {
+        if (*bitmap)
+            al_destroy_bitmap(*bitmap);
+        *bitmap = nullptr;
+    }
+}
+
+void shutdown_game(int lives, int clock_seconds)
+{
+    save_game_on_exit(lives, clock_seconds);
+    fade_to_black();
+    release_display_and_bitmaps();
+}

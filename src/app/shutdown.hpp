@@ -1,0 +1,5 @@
+#pragma once
+
+// Saves the labyrinth's progress, darkens the screen and releases the
+// display and the bitmaps. Fonts and samples go with the library at exit.
+void shutdown_game(int lives, int clock_seconds);

@@ -1,0 +1,115 @@
+#include "app/startup.hpp"
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_acodec.h>
+#include <allegro5/allegro_audio.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_primitives.h>
+#include <allegro5/allegro_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/host_allegro.hpp"
+#include "view/assets.hpp"
+#include "view/sprites.hpp"
+#include "world/level_file.hpp"
+
+constexpr int SAMPLE_SLOTS = 5;
+
+static bool healthy = true;
+
+static void report(const char* problem, const char* subject)
+{
+    std::fprintf(stderr, "glidora: %s: %s\n", subject, problem);
+    healthy = false;
+}
+
+static ALLEGRO_BITMAP* load_picture(const char* path)
+{
+    ALLEGRO_BITMAP* picture = al_load_bitmap(path);
+    if (!picture)
+        report("missing or not a readable picture", path);
+    return picture;
+}
+
+static ALLEGRO_SAMPLE* load_sound(const char* path)
+{
+    ALLEGRO_SAMPLE* sample = al_load_sample(path);
+    if (!sample)
+        report("missing or not a readable sound", path);
+    return sample;
+}
+
+static void load_fonts()
+{
+    font_small = al_load_ttf_font(FONT_FILE, FONT_SMALL_SIZE, 0);
+    font_medium = al_load_ttf_font(FONT_FILE, FONT_MEDIUM_SIZE, 0);
+    font_large = al_load_ttf_font(FONT_FILE, FONT_LARGE_SIZE, 0);
+    if (!font_small || !font_medium || !font_large)
+        report("missing or not a readable TrueType font", FONT_FILE);
+}
+
+static void check_sprite_sheet()
+{
+    if (sprites && (al_get_bitmap_width(sprites) < SPRITE_SHEET_MIN_WIDTH ||
+                    al_get_bitmap_height(sprites) < SPRITE_SHEET_MIN_HEIGHT))
+        report("the sprite sheet is smaller than its layout", SPRITES_FILE);
+}
+
+// Every composition loads the play picture afresh; make sure it can.
+static void check_play_picture()
+{
+    ALLEGRO_BITMAP* picture = load_picture(PLAY_PICTURE_FILE);
+    if (picture)
+        al_destroy_bitmap(picture);
+}
+
+// Debian's Allegro asserts when samples are reserved without an audio
+// driver, so the reservation is made only once the driver is there. The
+// codecs go in either way: the samples are loaded, and checked, even when
+// nothing can be heard.
+static void start_sound()
+{
+    const bool audio = al_install_audio();
+    al_init_acodec_addon();
+    if (audio && al_reserve_samples(SAMPLE_SLOTS))
+        host_enable_sound();
+}
+
+bool init_game(int* level_count)
+{
+    if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
+        report("cannot be initialised", "Allegro");
+        return false;
+    }
+    if (!al_install_keyboard())
+        report("cannot be opened", "the keyboard");
+    if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())
+        report("cannot be initialised", "Allegro's add-ons");
+    start_sound();
+
+    display = al_create_display(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    if (!display)
+        report("cannot be opened (is there an X display?)", "the window");
+    else {
+        screen_target = al_get_backbuffer(display);
+        host_watch_display(display);
+    }
+
+    backdrop = load_picture(BACKDROP_FILE);
+    sprites = load_picture(SPRITES_FILE);
+    check_sprite_sheet();
+    load_fonts();
+    sample_time_up = load_sound("media/brakczasu.wav");
+    sample_s15 = load_sound("media/s15.ogg");
+    sample_s3 = load_sound("media/s3.wav");
+    sample_s4 = load_sound("media/s4.wav");
+    sample_s5 = load_sound("media/s5.wav");
+    check_play_picture();
+
+    *level_count = count_levels();
+    if (*level_count < 1)
+        report("missing or holds no level", LEVEL_FILE);
+    return healthy;
+}

@@ -1,0 +1,115 @@
+#include "app/title_screen.hpp"
+
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
+
+#include "play/play_state.hpp"
+#include "view/assets.hpp"
+#include "view/host.hpp"
+#include "view/sprites.hpp"
+#include "world/geometry.hpp"
+
+// Four columns wider than the window; the extra ones are never seen.
+constexpr int TITLE_WIDTH = 1024;
+constexpr int TITLE_HEIGHT = 700;
+constexpr int TITLE_CENTRE_X = DISPLAY_WIDTH / 2;
+
+constexpr int FADE_IN_FRAMES = 35;
+constexpr double FADE_IN_REST = 0.02;
+constexpr int FADE_OUT_FRAMES = 128;
+constexpr double FADE_OUT_REST = 0.01;
+
+struct TitleText {
+    ALLEGRO_FONT** font;
+    unsigned char r, g, b;
+    int x, y;
+    int align;
+    const char* text;
+};
+
+static const TitleText TITLE_TEXTS_ABOVE_FRAME[] = {
+    {&font_large, 50, 150, 50, TITLE_CENTRE_X, 250, ALLEGRO_ALIGN_CENTRE, "GLIDORA"},
+    {&font_small, 150, 150, 150, TITLE_CENTRE_X, 285, ALLEGRO_ALIGN_CENTRE, "Gra zręcznościowo-logiczna"},
+};
+
+static const TitleText TITLE_TEXTS_IN_FRAME[] = {
+    {&font_medium, 190, 190, 150, 380, 340, ALLEGRO_ALIGN_LEFT, "F1 -"},
+    {&font_medium, 190, 190, 150, 380, 370, ALLEGRO_ALIGN_LEFT, "F2 -"},
+    {&font_medium, 150, 150, 150, 440, 340, ALLEGRO_ALIGN_LEFT, "wersja tradycyjna"},
+    {&font_medium, 150, 150, 150, 440, 370, ALLEGRO_ALIGN_LEFT, "wersja LABIRYNT"},
+    {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE,
+     "Zbierz wszystko, zanim skończy się czas."},
+    {&font_small, 100, 100, 100, TITLE_CENTRE_X, 460, ALLEGRO_ALIGN_CENTRE, "Esc – wyjście"},
+};
+
+static void draw_title_text(const TitleText& text)
+{
+    al_draw_text(*text.font, al_map_rgb(text.r, text.g, text.b), text.x, text.y, text.align, text.text);
+}
+
+static void compose_title_picture()
+{
+    screen_background = al_create_bitmap(TITLE_WIDTH, TITLE_HEIGHT);
+    al_set_target_bitmap(screen_background);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    draw_sprite(sprite_rect(SPR_HEAD, HEADING_NONE), 490, 200);
+    for (const TitleText& text : TITLE_TEXTS_ABOVE_FRAME)
+        draw_title_text(text);
+    al_draw_rectangle(350, 330, 670, 410, al_map_rgb(50, 100, 50), 1.0f);
+    for (const TitleText& text : TITLE_TEXTS_IN_FRAME)
+        draw_title_text(text);
+    al_set_target_bitmap(screen_target);
+}
+
+// The back buffer is never cleared: each frame blends the picture over what
+// the frames before left, so it grows in to about 91 % of full brightness.
+static void fade_in()
+{
+    for (int i = 0; i < FADE_IN_FRAMES; ++i) {
+        const auto level_of_light = static_cast<unsigned char>(i);
+        al_draw_tinted_bitmap(screen_background,
+                              al_map_rgba(level_of_light, level_of_light, level_of_light, level_of_light), 0, 0,
+                              0);
+        host_flip();
+        host_rest(FADE_IN_REST);
+    }
+}
+
+// Each frame keeps (n - 1)/255 of what is on screen: black to the eye.
+static void fade_out()
+{
+    for (int n = FADE_OUT_FRAMES; n >= 1; --n) {
+        const auto light = static_cast<unsigned char>(n);
+        const auto cover = static_cast<unsigned char>(256 - n);
+        al_draw_tinted_bitmap(screen_background, al_map_rgba(light, light, light, cover), 0, 0, 0);
+        host_flip();
+        host_rest(FADE_OUT_REST);
+    }
+}
+
+// A busy poll, as the title waits for nothing else. Esc is tested before
+// the poll, so it acts one pass after it is seen; F1 wins over F2.
+static void wait_for_variant()
+{
+    for (;;) {
+        if (host_key_down(ALLEGRO_KEY_ESCAPE))
+            return;
+        host_poll_keyboard();
+        if (host_key_down(ALLEGRO_KEY_F1)) {
+            select_variant(CLASSIC_GEOMETRY);
+            return;
+        }
+        if (host_key_down(ALLEGRO_KEY_F2)) {
+            select_variant(LABYRINTH_GEOMETRY);
+            return;
+        }
+    }
+}
+
+void run_title_screen()
+{
+    compose_title_picture();
+    fade_in();
+    wait_for_variant();
+    fade_out();
+}

@@ -1,0 +1,115 @@
+#include "play/frame_loop.hpp"
+
+#include "play/food.hpp"
+#include "play/game_clock.hpp"
+#include "play/outcomes.hpp"
+#include "play/resets.hpp"
+#include "play/steering.hpp"
+#include "play/trail.hpp"
+#include "view/assets.hpp"
+#include "view/background.hpp"
+#include "view/host.hpp"
+#include "view/hud.hpp"
+#include "view/pause.hpp"
+
+// Frames that a finished display lasts before the loop waits for Enter.
+constexpr int BANNER_FULL_FRAMES = 80;
+constexpr int LIFE_DISPLAY_FRAMES = 250;
+
+static void run_labyrinth_part(PlayState& play)
+{
+    if (!play.board_composed) {
+        compose_play_background(play.level_count);
+        play.head_x = cell_left(START_COL);
+        play.head_y = cell_top(START_ROW);
+        play.heading = HEADING_NONE;
+    }
+    draw_lives_row(play.lives);
+    draw_level_caption(level);
+    draw_items(play.items_left);
+    if (play.step == 0) {
+        update_head_cell(play);
+        pick_up_item(play);
+        read_steering_keys(play);
+    }
+    play.board_composed = 1;
+}
+
+static void run_classic_part(PlayState& play)
+{
+    update_classic_food(play);
+    clear_start_cell(play);
+    if (play.step == 0) {
+        update_head_cell(play);
+        read_steering_keys(play);
+    }
+}
+
+static bool labyrinth_display_done(const PlayState& play)
+{
+    if (play.banner_frames > LIFE_DISPLAY_FRAMES)
+        return true;
+    const bool banner_only = play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END;
+    return banner_only && play.outcome_frames == BANNER_FULL_FRAMES;
+}
+
+bool run_frame(PlayState& play)
+{
+    // Tested before the poll: Esc acts in the frame after the one that saw it.
+    if (host_key_down(ALLEGRO_KEY_ESCAPE))
+        return false;
+    host_poll_keyboard();
+    al_draw_bitmap(screen_background, 0, 0, 0);
+
+    const bool labyrinth = variant == VARIANT_LABYRINTH;
+    if (labyrinth)
+        run_labyrinth_part(play);
+    else
+        run_classic_part(play);
+
+    mark_body_cells(play);
+    draw_body(play);
+    advance_head(play);
+    draw_head(play);
+    eat_food(play);
+    draw_pending_segment(play);
+
+    if (labyrinth) {
+        test_key_collision(play);
+        finish_move(play);
+        update_outcome(play);
+    } else {
+        draw_length_counter(play.length);
+        test_classic_collision(play);
+        finish_move(play);
+        crash_classic(play);
+    }
+    draw_outcome_banner(play);
+
+    if (labyrinth) {
+        update_lives(play);
+        if (labyrinth_display_done(play)) {
+            wait_for_enter();
+            if (!continue_after_outcome(play))
+                return false;
+        }
+    } else if (play.outcome_frames == BANNER_FULL_FRAMES) {
+        wait_for_enter();
+        restart_classic_play(play);
+    }
+
+    draw_clock(&play.clock_seconds, play.clock_running);
+    tick_clock(play);
+    check_pause();
+    pace_frame(play);
+    if (labyrinth && host_key_down(ALLEGRO_KEY_R))
+        restart_level(play);
+    host_flip();
+    return true;
+}
+
+void run_frame_loop(PlayState& play)
+{
+    while (run_frame(play)) {
+    }
+}

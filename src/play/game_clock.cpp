@@ -1,0 +1,3 @@
+#include "play/game_clock.hpp"
+
+void tick_clock(PlayState&) {}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "world/board.hpp"
+
+// The head's direction, which also picks its picture on the sheet.
+enum Heading : int {
+    HEADING_NONE = 0,
+    HEADING_LEFT = 1,
+    HEADING_RIGHT = 2,
+    HEADING_UP = 3,
+    HEADING_DOWN = 4,
+    HEADING_CRASHED = 5,
+    HEADING_READY = 6,
+};
+
+// How the current play ended, which also picks its banner.
+enum Outcome : int {
+    OUTCOME_NONE = 0,
+    OUTCOME_CLEARED = 1,
+    OUTCOME_CRASHED = 2,
+    OUTCOME_TIME_UP = 3,
+    OUTCOME_GAME_END = 4,
+};
+
+// Every play starts with the head on this cell.
+constexpr int START_COL = 10;
+constexpr int START_ROW = 13;
+
+// One trail row per pixel phase of a move, one entry per body segment.
+constexpr int TRAIL_ENTRIES = BOARD_CELLS;
+// A push writes entry `length`, so the body stops one short of a full row.
+constexpr int MAX_LENGTH = TRAIL_ENTRIES - 1;
+
+constexpr int LABYRINTH_START_LIVES = 5;
+constexpr int LABYRINTH_BASE_SECONDS = 90;
+constexpr int LABYRINTH_SECONDS_PER_LEVEL = 5;
+
+// Flags are ints holding 0 or 1. Counters that must act once start at 0 to
+// mean the action is still to come.
+struct PlayState {
+    int level_count;
+    int items_left;
+    int clock_seconds;
+    int lives;
+    double last_tick;
+    int head_x;
+    int head_y;
+    int head_col;
+    int head_row;
+    int heading;
+    int moving_left;
+    int moving_right;
+    int moving_up;
+    int moving_down;
+    int lock_left;
+    int lock_right;
+    int lock_up;
+    int lock_down;
+    int step;
+    int length;
+    int* trail_x;
+    int* trail_y;
+    int outcome;
+    int outcome_frames;
+    int banner_frames;
+    int collided;
+    int clock_running;
+    int board_composed;
+    int food_placed;
+    int food_col;
+    int food_row;
+    int bonus_lives;
+};

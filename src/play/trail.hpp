@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "play/play_state.hpp"
+
+// The body: one short history of head positions per pixel phase of a move.
+
+// The two tables, cell_size rows of TRAIL_ENTRIES each, owned by the caller
+// for the whole run and filled with the head's start position so that no
+// entry read before its first push can point off the board.
+void allocate_trail(std::vector<int>& xs, std::vector<int>& ys, PlayState& play);
+
+void clear_start_cell(PlayState& play);
+void mark_body_cells(PlayState& play);
+void draw_body(const PlayState& play);
+void draw_pending_segment(const PlayState& play);

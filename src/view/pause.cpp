@@ -1,0 +1,3 @@
+#include "view/pause.hpp"
+
+void check_pause() {}

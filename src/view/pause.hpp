@@ -1,0 +1,5 @@
+#pragma once
+
+// Blocks under a veil while Space is down in the frame's poll, until Enter,
+// an arrow or Esc.
+void check_pause();

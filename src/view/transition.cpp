@@ -1,0 +1,3 @@
+#include "view/transition.hpp"
+
+void run_board_fill_transition() {}

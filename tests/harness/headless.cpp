@@ -1,0 +1,117 @@
+#include "harness/headless.hpp"
+
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_primitives.h>
+#include <allegro5/allegro_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/play_setup.hpp"
+#include "harness/scripted_host.hpp"
+#include "play/frame_loop.hpp"
+#include "view/assets.hpp"
+#include "world/board.hpp"
+#include "world/level_file.hpp"
+
+namespace fs = std::filesystem;
+
+#ifndef GLIDORA_SOURCE_DIR
+#error "the tests need GLIDORA_SOURCE_DIR to find the media"
+#endif
+
+static std::string sandbox;
+
+static fs::path repository_media() { return fs::path(GLIDORA_SOURCE_DIR) / "media"; }
+
+static void need(void* loaded, const char* what)
+{
+    if (!loaded)
+        throw std::runtime_error(std::string("headless start-up could not load ") + what);
+}
+
+static void make_sandbox()
+{
+    char pattern[] = "/tmp/glidora-tests-XXXXXX";
+    need(mkdtemp(pattern), "a temporary folder");
+    sandbox = pattern;
+    fs::create_directory(fs::path(sandbox) / "media");
+    for (const auto& entry : fs::directory_iterator(repository_media())) {
+        if (entry.path().filename() != "stg.txt")
+            fs::create_symlink(entry.path(), fs::path(sandbox) / "media" / entry.path().filename());
+    }
+    fs::current_path(sandbox);
+}
+
+void start_headless_allegro()
+{
+    make_sandbox();
+    if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit) || !al_init_image_addon() || !al_init_font_addon() ||
+        !al_init_ttf_addon() || !al_init_primitives_addon())
+        throw std::runtime_error("headless start-up could not initialise Allegro");
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    screen_target = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    need(screen_target, "the screen bitmap");
+    backdrop = al_load_bitmap(BACKDROP_FILE);
+    need(backdrop, BACKDROP_FILE);
+    sprites = al_load_bitmap(SPRITES_FILE);
+    need(sprites, SPRITES_FILE);
+    font_small = al_load_ttf_font(FONT_FILE, FONT_SMALL_SIZE, 0);
+    font_medium = al_load_ttf_font(FONT_FILE, FONT_MEDIUM_SIZE, 0);
+    font_large = al_load_ttf_font(FONT_FILE, FONT_LARGE_SIZE, 0);
+    need(font_small && font_medium && font_large ? font_small : nullptr, FONT_FILE);
+    screen_background = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    need(screen_background, "a first background");
+    al_set_target_bitmap(screen_target);
+}
+
+const std::string& sandbox_dir() { return sandbox; }
+
+void write_media_file(const std::string& name, const std::string& bytes)
+{
+    const fs::path path = fs::path(sandbox) / "media" / name;
+    fs::remove(path);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void remove_media_file(const std::string& name) { fs::remove(fs::path(sandbox) / "media" / name); }
+
+void restore_media_file(const std::string& name)
+{
+    const fs::path path = fs::path(sandbox) / "media" / name;
+    fs::remove(path);
+    fs::create_symlink(repository_media() / name, path);
+}
+
+void start_play(HeadlessPlay& game, const VariantGeometry& geometry, const char* saved)
+{
+    if (saved)
+        write_media_file("stg.txt", saved);
+    else
+        remove_media_file("stg.txt");
+    reset_host();
+    clear_board();
+    level = 1;
+    select_variant(geometry);
+    game.level_count = count_levels();
+    al_set_target_bitmap(screen_target);
+    set_up_play(game.play, game.level_count, game.trail_x, game.trail_y);
+}
+
+int run_frames(HeadlessPlay& game, int frames)
+{
+    int done = 0;
+    while (done < frames && run_frame(game.play))
+        ++done;
+    return done;
+}
+
+Pixel screen_pixel(int x, int y)
+{
+    unsigned char r = 0, g = 0, b = 0;
+    al_unmap_rgb(al_get_pixel(screen_target, x, y), &r, &g, &b);
+    return {r, g, b};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <allegro5/allegro.h>
+
+#include <string>
+#include <vector>
+
+#include "play/play_state.hpp"
+#include "world/geometry.hpp"
+
+// The game without a window: Allegro with its drawing add-ons, the real
+// media, and a 1020 x 700 memory bitmap standing in for the back buffer.
+// The working directory is a fresh folder whose media/ links to the
+// repository's files, so the progress file the tests write stays there.
+
+// Once per test program (a gtest Environment calls it).
+void start_headless_allegro();
+// The folder the tests run in.
+const std::string& sandbox_dir();
+// Writes a file into the sandbox's media folder, replacing any link.
+void write_media_file(const std::string& name, const std::string& bytes);
+void remove_media_file(const std::string& name);
+// Puts the repository's copy back.
+void restore_media_file(const std::string& name);
+
+struct HeadlessPlay {
+    PlayState play;
+    std::vector<int> trail_x;
+    std::vector<int> trail_y;
+    int level_count;
+};
+
+// What the game does between the title screen and the first frame, for the
+// given variant, with a fresh scripted host and an all-empty board. The
+// labyrinth resumes `saved` as its progress file, or starts afresh.
+void start_play(HeadlessPlay& game, const VariantGeometry& geometry, const char* saved = nullptr);
+
+// Runs frames until one ends the loop or `frames` have run; returns how many
+// frames ran to their flip.
+int run_frames(HeadlessPlay& game, int frames);
+
+// The pixel of the headless screen at (x, y), as 0..255 channels.
+struct Pixel {
+    int r, g, b;
+};
+Pixel screen_pixel(int x, int y);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <allegro5/allegro.h>
+
+#include <bitset>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "view/host.hpp"
+
+// The host the tests link: a virtual clock, a keyboard script that hands
+// out one key set per poll, a flip counter and a log of sample starts.
+
+using KeySet = std::bitset<ALLEGRO_KEY_MAX>;
+
+KeySet keys(std::initializer_list<int> held);
+
+struct SampleStart {
+    SampleId sample;
+    float gain;
+    float speed;
+    long flip;  // flips done before the start: the frame it belongs to
+};
+
+struct ScriptedHost {
+    // Virtual seconds. Every reading moves the clock a little, so a spin on
+    // it ends; a rest moves it by the rest, a flip by one display refresh.
+    double now = 1000.0;
+    double reading_step = 0.0005;
+    double flip_step = 1.0 / 60.0;
+
+    // One key set per poll; when the script is used up, polls return
+    // `after_script`.
+    std::deque<KeySet> script;
+    KeySet after_script;
+    KeySet current;
+
+    // A run that polls this often is stuck in a wait: from then on every
+    // poll holds Esc, which ends any wait and the loop.
+    long poll_budget = 50'000'000;
+    bool budget_spent = false;
+
+    // When set, clock readings come from here instead of the virtual clock
+    // (a replay hands back the recorded readings).
+    std::function<double()> time_source;
+
+    long polls = 0;
+    long flips = 0;
+    long rests = 0;
+    long readings = 0;
+    std::vector<SampleStart> samples;
+
+    // Recording: every polled key set and every clock reading, in order.
+    bool recording = false;
+    std::vector<KeySet> recorded_polls;
+    std::vector<double> recorded_times;
+};
+
+extern ScriptedHost host;
+
+// Back to a fresh host: an empty script, all counters at 0.
+void reset_host();
+// Appends `frames` polls of the same key set.
+void hold_keys(const KeySet& held, int frames = 1);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "harness/headless.hpp"
+#include "world/progress_file.hpp"
+
+namespace {
+
+std::string path_of(const char* name) { return sandbox_dir() + "/media/" + name; }
+
+std::string contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+Progress read_back(const std::string& bytes)
+{
+    write_media_file("progress-under-test.txt", bytes);
+    Progress progress = FRESH_PROGRESS;
+    load_progress_from(path_of("progress-under-test.txt").c_str(), progress);
+    return progress;
+}
+
+TEST(ProgressFile, ReadsWhatItCanAndKeepsTheRest)
+{
+    struct Case {
+        const char* bytes;
+        Progress expected;
+    };
+    for (const Case& c : {
+             Case{"3 2 45 ", {3, 2, 45}},
+             Case{"4", {4, 5, 90}},
+             Case{"4 2 60\r\n", {4, 2, 60}},
+             Case{"\t12\n0   33 trailing words", {12, 0, 33}},
+             Case{"7 3 x", {7, 3, 90}},
+             Case{"-1 -2 -3 ", {-1, -2, -3}},
+             Case{"+5 +4 +3", {5, 4, 3}},
+             Case{"2 99999999999 7", {2, 5, 90}},
+             Case{"-2147483649 1 1", {1, 5, 90}},
+             Case{"2147483647 1 1", {2147483647, 1, 1}},
+             Case{"", {1, 5, 90}},
+         }) {
+        const Progress got = read_back(c.bytes);
+        EXPECT_EQ(got.level, c.expected.level) << '"' << c.bytes << '"';
+        EXPECT_EQ(got.lives, c.expected.lives) << '"' << c.bytes << '"';
+        EXPECT_EQ(got.clock_seconds, c.expected.clock_seconds) << '"' << c.bytes << '"';
+    }
+}
+
+TEST(ProgressFile, AMissingFileChangesNothing)
+{
+    Progress progress = {6, 1, 2};
+    load_progress_from(path_of("no-such-progress.txt").c_str(), progress);
+    EXPECT_EQ(progress.level, 6);
+    EXPECT_EQ(progress.lives, 1);
+    EXPECT_EQ(progress.clock_seconds, 2);
+}
+
+TEST(ProgressFile, WritesEachFieldFollowedByOneSpace)
+{
+    const std::string path = path_of("saved-under-test.txt");
+    ASSERT_TRUE(save_progress_to(path.c_str(), {12, 0, 33}));
+    EXPECT_EQ(contents(path), "12 0 33 ");
+    ASSERT_TRUE(save_progress_to(path.c_str(), {3, -1, -7}));
+    EXPECT_EQ(contents(path), "3 -1 -7 ");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(ProgressFile, AFailedSaveLeavesTheOldFileWhole)
+{
+    const std::string path = path_of("kept-under-test.txt");
+    ASSERT_TRUE(save_progress_to(path.c_str(), {4, 2, 60}));
+    // The temporary file cannot be made where a folder stands in its way.
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_FALSE(save_progress_to(path.c_str(), {1, 0, 0}));
+    EXPECT_EQ(contents(path), "4 2 60 ");
+    std::filesystem::remove(path + ".tmp");
+
+    EXPECT_FALSE(save_progress_to((sandbox_dir() + "/no-such-folder/stg.txt").c_str(), {1, 5, 90}));
+}
+
+}  // namespace
