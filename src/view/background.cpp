@@ -1,15 +1,284 @@
 #include "view/background.hpp"
 
 #include <allegro5/allegro.h>
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
+
+#include <cstddef>
 
 #include "view/assets.hpp"
+#include "view/sprites.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 
-void compose_play_background(int)
+struct Rgb {
+    unsigned char r, g, b;
+};
+
+constexpr Rgb TEXT_GREY = {166, 166, 166};
+constexpr Rgb KEY_YELLOW = {226, 226, 106};
+constexpr Rgb CLASSIC_HEADING_GREEN = {139, 199, 139};
+constexpr Rgb LABYRINTH_HEADING_WHITE = {199, 199, 199};
+constexpr Rgb BLACK = {0, 0, 0};
+
+static ALLEGRO_COLOR colour_of(Rgb rgb) { return al_map_rgb(rgb.r, rgb.g, rgb.b); }
+
+// The side column keeps the same margin from the window's left edge as the
+// board keeps from its top.
+static int side_column_left() { return board_y; }
+
+constexpr int LOGO_INDENT = 30;
+constexpr int LOGO_Y = 40;
+
+struct Panel {
+    int top;
+    int height;
+};
+
+struct FrameLine {
+    Rgb colour;
+    float width;
+};
+
+// A dark line with a green one on it and a light green thread in the middle.
+constexpr FrameLine PANEL_FRAME_LINES[] = {
+    {BLACK, 7.0f},
+    {{20, 80, 20}, 5.0f},
+    {{20, 120, 20}, 1.0f},
+};
+constexpr float PANEL_CORNER_RADIUS = 10.0f;
+// The fill has one width for both variants, so it runs two pixels past the
+// classic frame's line and past the narrower labyrinth frame's too; it also
+// hangs two pixels below the bottom line.
+constexpr int PANEL_FILL_WIDTH = 152;
+constexpr int PANEL_FILL_OVERHANG = 2;
+// Under premultiplied blending a dark tint with alpha 170 keeps a third of
+// the picture beneath and lays a dark grey over it.
+constexpr unsigned char PANEL_SHADE_GREY = 30;
+constexpr unsigned char PANEL_SHADE_ALPHA = 170;
+
+struct PanelIcon {
+    SpriteName picture;
+    int x;
+    int y;
+};
+
+struct PanelText {
+    int x;
+    int y;
+    int align;
+    Rgb colour;
+    const char* text;
+};
+
+struct KeyHelp {
+    const char* key;
+    const char* action;
+};
+
+// Key names aligned left at key_x, what they do aligned right at action_x.
+struct KeyTable {
+    const KeyHelp* rows;
+    int row_count;
+    int key_x;
+    int action_x;
+    int top;
+    int pitch;
+};
+
+template <typename T, std::size_t N>
+constexpr int count_of(const T (&)[N])
 {
+    return static_cast<int>(N);
+}
+
+// Everything that differs between the variants' side columns.
+struct SideColumn {
+    const Panel* panels;
+    int panel_count;
+    int frame_right;
+    const PanelIcon* icons;
+    int icon_count;
+    const PanelText* texts;
+    int text_count;
+    KeyTable keys;
+};
+
+constexpr Panel CLASSIC_PANELS[] = {
+    {180, 40},   // the food icons round the length counter
+    {250, 80},   // the clock
+    {365, 270},  // information and help
+};
+
+constexpr PanelIcon CLASSIC_ICONS[] = {
+    {SPR_FOOD, 36, 181},
+    {SPR_FOOD, 116, 181},
+};
+
+constexpr PanelText CLASSIC_TEXTS[] = {
+    {96, 255, ALLEGRO_ALIGN_CENTRE, TEXT_GREY, "Czas Gry"},
+    {96, 377, ALLEGRO_ALIGN_CENTRE, CLASSIC_HEADING_GREEN, "INFORMACJE"},
+    {25, 530, ALLEGRO_ALIGN_LEFT, TEXT_GREY, " W każdej chwili"},
+    {25, 550, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "można zatrzymać"},
+    {25, 570, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "lub opuścić grę."},
+};
+
+constexpr KeyHelp CLASSIC_KEYS[] = {
+    {"Strzałki:", "ruch"},
+    {"Enter:", "nowa gra"},
+    {"Space:", "pauza"},
+    {"Esc:", "opuść grę"},
+};
+
+constexpr SideColumn CLASSIC_COLUMN = {
+    CLASSIC_PANELS, count_of(CLASSIC_PANELS), 170,
+    CLASSIC_ICONS,  count_of(CLASSIC_ICONS),
+    CLASSIC_TEXTS,  count_of(CLASSIC_TEXTS),
+    {CLASSIC_KEYS, count_of(CLASSIC_KEYS), 30, 160, 410, 22},
+};
+
+constexpr Panel LABYRINTH_PANELS[] = {
+    {170, 40},   // the lives
+    {250, 80},   // item and food icons with their counts
+    {348, 40},   // the clock
+    {408, 240},  // information, help and the number of levels
+};
+
+constexpr PanelIcon LABYRINTH_ICONS[] = {
+    {SPR_ITEM, 30, 252},
+    {SPR_ITEM, 100, 252},
+    {SPR_FOOD, 30, 288},
+    {SPR_FOOD, 100, 288},
+};
+
+// The five blanks of "jest     poziomów" leave the gap for the level count.
+constexpr PanelText LABYRINTH_TEXTS[] = {
+    {88, 423, ALLEGRO_ALIGN_CENTRE, LABYRINTH_HEADING_WHITE, " I N F O "},
+    {18, 568, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "Obecnie w grze "},
+    {18, 588, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "jest     poziomów"},
+    {18, 608, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "Kolejne będą... "},
+};
+
+constexpr KeyHelp LABYRINTH_KEYS[] = {
+    {"Strzałki:", "ruch"},
+    {"Enter:", "graj dalej"},
+    {"Space:", "pauza"},
+    {"R:", "powtórka"},
+    {"Esc:", "opuść grę"},
+};
+
+constexpr SideColumn LABYRINTH_COLUMN = {
+    LABYRINTH_PANELS, count_of(LABYRINTH_PANELS), 160,
+    LABYRINTH_ICONS,  count_of(LABYRINTH_ICONS),
+    LABYRINTH_TEXTS,  count_of(LABYRINTH_TEXTS),
+    {LABYRINTH_KEYS, count_of(LABYRINTH_KEYS), 18, 150, 453, 20},
+};
+
+constexpr int LEVEL_COUNT_X = 58;
+constexpr int LEVEL_COUNT_Y = 588;
+
+// Drawn before the backdrop, which then covers the inner half of the line.
+constexpr float BOARD_FRAME_WIDTH = 11.0f;
+
+// Only this corner of the backdrop is shown, stretched over the board.
+constexpr int BACKDROP_USED_WIDTH = 800;
+constexpr int BACKDROP_USED_HEIGHT = 600;
+
+// As large as the title picture, should the play picture have gone missing
+// since start-up.
+constexpr int STAND_IN_WIDTH = 1024;
+constexpr int STAND_IN_HEIGHT = 700;
+
+// The frame draws this bitmap before anything else and never clears the
+// screen, so it must exist even when the picture could not be read.
+static void replace_background_picture()
+{
+    if (screen_background)
+        al_destroy_bitmap(screen_background);
+    screen_background = al_load_bitmap(PLAY_PICTURE_FILE);
+    const bool missing = !screen_background;
+    if (missing)
+        screen_background = al_create_bitmap(STAND_IN_WIDTH, STAND_IN_HEIGHT);
+    al_set_target_bitmap(screen_background);
+    if (missing)
+        al_clear_to_color(colour_of(BLACK));
+}
+
+static void draw_panel(const Panel& panel, int frame_right)
+{
+    const int left = side_column_left();
+    draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE),
+                              al_map_rgba(PANEL_SHADE_GREY, PANEL_SHADE_GREY, PANEL_SHADE_GREY, PANEL_SHADE_ALPHA),
+                              left, panel.top, PANEL_FILL_WIDTH, panel.height + PANEL_FILL_OVERHANG);
+    for (const FrameLine& line : PANEL_FRAME_LINES)
+        al_draw_rounded_rectangle(left, panel.top, frame_right, panel.top + panel.height, PANEL_CORNER_RADIUS,
+                                  PANEL_CORNER_RADIUS, colour_of(line.colour), line.width);
+}
+
+static void draw_text(const PanelText& text)
+{
+    al_draw_text(font_small, colour_of(text.colour), text.x, text.y, text.align, text.text);
+}
+
+static void draw_key_table(const KeyTable& table)
+{
+    for (int row = 0; row < table.row_count; ++row) {
+        const int y = table.top + table.pitch * row;
+        draw_text({table.key_x, y, ALLEGRO_ALIGN_LEFT, KEY_YELLOW, table.rows[row].key});
+        draw_text({table.action_x, y, ALLEGRO_ALIGN_RIGHT, TEXT_GREY, table.rows[row].action});
+    }
+}
+
+static void draw_side_column(const SideColumn& column)
+{
+    draw_sprite(sprite_rect(SPR_LOGO), side_column_left() + LOGO_INDENT, LOGO_Y);
+    for (int i = 0; i < column.panel_count; ++i)
+        draw_panel(column.panels[i], column.frame_right);
+    for (int i = 0; i < column.icon_count; ++i) {
+        const PanelIcon& icon = column.icons[i];
+        draw_sprite_scaled(sprite_rect(icon.picture), icon.x, icon.y, cell_size, cell_size);
+    }
+    for (int i = 0; i < column.text_count; ++i)
+        draw_text(column.texts[i]);
+    draw_key_table(column.keys);
+}
+
+static void draw_board_frame()
+{
+    al_draw_rectangle(board_x, board_y, cell_left(BOARD_COLS), cell_top(BOARD_ROWS), colour_of(BLACK),
+                      BOARD_FRAME_WIDTH);
+}
+
+static void draw_backdrop()
+{
+    al_draw_scaled_bitmap(backdrop, 0, 0, BACKDROP_USED_WIDTH, BACKDROP_USED_HEIGHT, board_x, board_y,
+                          BOARD_COLS * cell_size, BOARD_ROWS * cell_size, 0);
+}
+
+static void draw_walls()
+{
+    const SpriteRect wall = sprite_rect(SPR_WALL);
+    for (int row = 0; row < BOARD_ROWS; ++row)
+        for (int col = 0; col < BOARD_COLS; ++col)
+            if (Board[col][row] == CELL_WALL)
+                draw_sprite_scaled(wall, cell_left(col), cell_top(row), cell_size, cell_size);
+}
+
+void compose_play_background(int level_count)
+{
+    const bool labyrinth = variant == VARIANT_LABYRINTH;
     clear_board();
-    if (variant == VARIANT_LABYRINTH)
+    replace_background_picture();
+    draw_side_column(labyrinth ? LABYRINTH_COLUMN : CLASSIC_COLUMN);
+    if (labyrinth)
+        al_draw_textf(font_small, colour_of(KEY_YELLOW), LEVEL_COUNT_X, LEVEL_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d",
+                      level_count);
+    else
+        draw_board_frame();
+    draw_backdrop();
+    if (labyrinth) {
         load_level();
+        draw_walls();
+    }
     al_set_target_bitmap(screen_target);
 }

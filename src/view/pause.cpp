@@ -1,3 +1,44 @@
 #include "view/pause.hpp"
 
-void check_pause() {}
+#include <initializer_list>
+
+#include "view/host.hpp"
+#include "view/sprites.hpp"
+
+// A little wider than the window, as the title picture is.
+constexpr int VEIL_WIDTH = 1024;
+constexpr int VEIL_HEIGHT = 700;
+// Dark grey at alpha 100: the frame beneath keeps 155/255 of its light.
+constexpr unsigned char VEIL_GREY = 30;
+constexpr unsigned char VEIL_ALPHA = 100;
+constexpr int PAUSE_PANEL_X = 450;
+constexpr int PAUSE_PANEL_Y = 310;
+
+// Enter is tested before each poll and the others after it: Enter held
+// with Space in the frame's poll ends the pause at once, an arrow held with
+// Space only if it is still down at the pause's first poll. No rest: the
+// pause answers on the next poll.
+static void wait_for_resume_key()
+{
+    for (;;) {
+        if (host_key_down(ALLEGRO_KEY_ENTER))
+            return;
+        host_poll_keyboard();
+        for (int key : {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ESCAPE})
+            if (host_key_down(key))
+                return;
+    }
+}
+
+// The keyboard keeps the state polled here until the next frame polls: an
+// Esc that ends the pause is still seen by that frame's leave test.
+void check_pause()
+{
+    if (!host_key_down(ALLEGRO_KEY_SPACE))
+        return;
+    draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE), al_map_rgba(VEIL_GREY, VEIL_GREY, VEIL_GREY, VEIL_ALPHA), 0, 0,
+                              VEIL_WIDTH, VEIL_HEIGHT);
+    draw_sprite(sprite_rect(SPR_PAUSE), PAUSE_PANEL_X, PAUSE_PANEL_Y);
+    host_flip();
+    wait_for_resume_key();
+}

@@ -1,3 +1,20 @@
 #include "view/transition.hpp"
 
-void run_board_fill_transition() {}
+#include "view/host.hpp"
+#include "view/sprites.hpp"
+#include "world/board.hpp"
+
+constexpr double STEP_REST = 0.001;
+
+// Row by row from the top-left cell, each tile shown by its own flip.
+void run_board_fill_transition()
+{
+    const SpriteRect tile = sprite_rect(SPR_WALL);
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+        for (int col = 0; col < BOARD_COLS; ++col) {
+            draw_sprite_scaled(tile, cell_left(col), cell_top(row), cell_size, cell_size);
+            host_rest(STEP_REST);
+            host_flip();
+        }
+    }
+}
