@@ -1,0 +1,108 @@
+# Shared by the end-to-end tests: each runs the real binary in a window on
+# its own Xvfb screen, from a scratch folder holding a copy of media/.
+# Usage in a test: source lib.sh "$@"   (arguments: the binary, the repository)
+
+set -euo pipefail
+
+GAME=$1
+REPOSITORY=$2
+CONVERT=/usr/bin/convert
+WORK=$(mktemp -d /tmp/glidora-e2e-XXXXXX)
+XVFB_PID=
+GAME_PID=
+
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A private X screen of the window's size and depth.
+start_display() {
+    local number
+    for number in $(seq 90 140); do
+        if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
+            Xvfb ":$number" -screen 0 1020x700x24 -nolisten tcp >/dev/null 2>&1 &
+            XVFB_PID=$!
+            export DISPLAY=":$number"
+            for _ in $(seq 50); do
+                xdpyinfo >/dev/null 2>&1 && return 0
+                sleep 0.1
+            done
+            fail "Xvfb did not start on :$number"
+        fi
+    done
+    fail "no free X display number"
+}
+
+# The game's own folder: media/ copied, so each test may change it.
+prepare_media() {
+    mkdir -p "$WORK/game"
+    cp -r "$REPOSITORY/media" "$WORK/game/media"
+    rm -f "$WORK/game/media/stg.txt"
+}
+
+start_game() {
+    (cd "$WORK/game" && exec "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
+    GAME_PID=$!
+}
+
+# The game's window id, once it is mapped.
+wait_for_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name glidora 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            xdotool windowfocus --sync "$id" 2>/dev/null || true
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window never appeared"
+}
+
+# Holds a key long enough for a polling loop to see it.
+press() {
+    xdotool keydown "$1"
+    sleep 0.25
+    xdotool keyup "$1"
+}
+
+# Waits for the game to end and leaves its exit status in GAME_STATUS.
+wait_for_exit() {
+    local seconds=${1:-20}
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            GAME_STATUS=0
+            wait "$GAME_PID" || GAME_STATUS=$?
+            GAME_PID=
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game did not end within $seconds seconds"
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# "r g b" of one pixel of a picture.
+pixel() {
+    "$CONVERT" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# How many pixels of a region are clearly green (green above red and blue
+# by a margin).
+green_pixels() {
+    local picture=$1 geometry=$2
+    "$CONVERT" "$picture" -crop "$geometry" +repage -fx 'g > r + 0.08 && g > b + 0.08 ? 1 : 0' \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}

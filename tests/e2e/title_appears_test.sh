@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The title fades in: its frame, its title and its menu are drawn where the
+# layout puts them; Esc leaves with status 0.
+source "$(dirname "$0")/lib.sh"
+start_display
+prepare_media
+start_game
+wait_for_window >/dev/null
+sleep 2
+screenshot "$WORK/title.png"
+
+frame_line=$(green_pixels "$WORK/title.png" 320x3+350+329)
+[ "$frame_line" -gt 250 ] || fail "the menu frame's top line is missing ($frame_line green pixels)"
+title=$(green_pixels "$WORK/title.png" 160x40+430+248)
+[ "$title" -gt 150 ] || fail "the title text is missing ($title green pixels)"
+read -r r g b <<<"$(pixel "$WORK/title.png" 360 400)"
+[ $((r + g + b)) -lt 30 ] || fail "inside the frame is not dark: $r $g $b"
+read -r r g b <<<"$(pixel "$WORK/title.png" 400 350)"
+[ "$r" -gt 100 ] && [ "$g" -gt 100 ] || fail "the F1 line is missing: $r $g $b"
+
+press Escape
+wait_for_exit
+[ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
+echo "title drawn, Esc exits 0"
