@@ -1,5 +1,86 @@
 #include "play/food.hpp"
 
-void update_classic_food(PlayState&) {}
-void pick_up_item(PlayState&) {}
-void eat_food(PlayState&) {}
+#include <cstdlib>
+
+#include "view/sounds.hpp"
+#include "view/sprites.hpp"
+#include "world/board.hpp"
+
+// The classic food is eaten this many pixels into the move toward it: a
+// fixed number, not a share of the 39-pixel cell.
+constexpr int CLASSIC_BITE_STEP = 25;
+
+static int count_cells(int code)
+{
+    int count = 0;
+    for (const auto& column : Board)
+        for (int cell : column)
+            count += cell == code;
+    return count;
+}
+
+static void draw_classic_food(const PlayState& play)
+{
+    draw_sprite_scaled(sprite_rect(SPR_FOOD), cell_left(play.food_col), cell_top(play.food_row), cell_size,
+                       cell_size);
+}
+
+void update_classic_food(PlayState& play)
+{
+    // The classic food is the board's only CELL_ITEM; the count also finds
+    // a piece the snake has rubbed out without eating it.
+    play.items_left = count_cells(CELL_ITEM);
+    if (play.items_left != 0 && play.food_placed == 1) {
+        if (Board[play.food_col][play.food_row] == CELL_ITEM)
+            draw_classic_food(play);
+        return;
+    }
+    // rand() is never seeded: every run places the same pieces in the same
+    // order. Column first, then row.
+    play.food_col = std::rand() % BOARD_COLS;
+    play.food_row = std::rand() % BOARD_ROWS;
+    play.food_placed = 0;
+    int& cell = Board[play.food_col][play.food_row];
+    // A body cell refuses the piece; the next frame draws again, for as
+    // many frames as it takes.
+    if (cell != CELL_EMPTY && cell != CELL_ITEM)
+        return;
+    cell = CELL_ITEM;
+    draw_classic_food(play);
+    play.food_placed = 1;
+}
+
+void pick_up_item(PlayState& play)
+{
+    if (board_cell(play.head_col, play.head_row) != CELL_ITEM)
+        return;
+    play_pickup();
+    Board[play.head_col][play.head_row] = CELL_EMPTY;
+}
+
+static int food_code() { return variant == VARIANT_LABYRINTH ? CELL_FOOD : CELL_ITEM; }
+
+// The classic head bites early, the labyrinth's on arrival.
+static int bite_step() { return variant == VARIANT_LABYRINTH ? cell_size : CLASSIC_BITE_STEP; }
+
+void eat_food(PlayState& play)
+{
+    if (play.step != bite_step())
+        return;
+    // head_col and head_row still name the cell the move began in, so the
+    // neighbour in the direction of motion is where the move goes.
+    const int col = play.head_col + play.moving_right - play.moving_left;
+    const int row = play.head_row + play.moving_down - play.moving_up;
+    if (col == play.head_col && row == play.head_row)
+        return;
+    if (board_cell(col, row) != food_code())
+        return;
+    play_eat();
+    // The trail rows hold MAX_LENGTH + 1 entries and a push writes entry
+    // `length`: a snake that long still eats, it just grows no further.
+    if (play.length < MAX_LENGTH)
+        ++play.length;
+    Board[col][row] = CELL_EMPTY;
+    if (variant != VARIANT_LABYRINTH)
+        play.food_placed = 0;
+}

@@ -1,9 +1,211 @@
 #include "play/outcomes.hpp"
 
-void freeze_snake(PlayState&) {}
-void test_key_collision(PlayState&) {}
-void test_classic_collision(PlayState&) {}
-void crash_classic(PlayState&) {}
-void update_outcome(PlayState&) {}
-void draw_outcome_banner(PlayState&) {}
-void update_lives(PlayState&) {}
+#include <algorithm>
+#include <climits>
+
+#include "view/host.hpp"
+#include "view/hud.hpp"
+#include "view/sounds.hpp"
+#include "view/sprites.hpp"
+#include "world/board.hpp"
+
+// Codes that end a play: the labyrinth collides only with the body, the
+// classic head with anything but an empty cell or its food.
+constexpr int LOWEST_BODY_CODE = CELL_BODY;
+constexpr int LOWEST_CLASSIC_OBSTACLE = CELL_FOOD;
+
+// The banner grows for this many frames, then the loop waits for Enter.
+constexpr int BANNER_GROWTH_FRAMES = 80;
+constexpr int BANNER_CENTRE_X = 430;
+constexpr int BANNER_TOP_Y = 200;
+constexpr int BANNER_MIN_WIDTH = 160;
+constexpr int BANNER_MIN_HEIGHT = 2;
+
+// Pressing toward the body only costs a life while the level still has this
+// many things to collect: with the last one in reach the player is spared.
+constexpr int KEY_COLLISION_MIN_ITEMS = 2;
+
+// Each frame of the collapse lasts at least this long, so the shrinking is
+// seen segment by segment.
+constexpr double COLLAPSE_FRAME_REST = 0.05;
+// Between the time-up sound and the life-lost sound.
+constexpr double TIME_UP_SOUND_GAP = 0.1;
+
+// Extra lives: from level 5 on, up to this many lives, at most two a run,
+// the second only from level 10.
+constexpr int BONUS_FIRST_LEVEL = 5;
+constexpr int BONUS_SECOND_LEVEL = 10;
+constexpr int BONUS_MAX_LIVES_BEFORE = 4;
+
+// The life effects of the HUD run while banner_frames is 1 to this.
+constexpr int LIFE_EFFECT_LAST_FRAME = 249;
+
+void freeze_snake(PlayState& play)
+{
+    play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
+    play.lock_left = play.lock_right = play.lock_up = play.lock_down = 0;
+    // Not 0: no key is read and the pacing keeps spinning, so the clock
+    // runs on under the banner.
+    play.step = 1;
+}
+
+struct ArrowKey {
+    int key;
+    int d_col;
+    int d_row;
+};
+
+constexpr ArrowKey ARROW_KEYS[] = {
+    {ALLEGRO_KEY_LEFT, -1, 0},
+    {ALLEGRO_KEY_RIGHT, 1, 0},
+    {ALLEGRO_KEY_UP, 0, -1},
+    {ALLEGRO_KEY_DOWN, 0, 1},
+};
+
+void test_key_collision(PlayState& play)
+{
+    // With step still 0 here, every arrow that is down was refused by
+    // steering; only a refusal by the body is a collision, not one by a
+    // wall or a lock.
+    if (play.step != 0 || play.items_left < KEY_COLLISION_MIN_ITEMS)
+        return;
+    for (const ArrowKey& arrow : ARROW_KEYS) {
+        if (host_key_down(arrow.key) &&
+            board_cell(play.head_col + arrow.d_col, play.head_row + arrow.d_row) >= LOWEST_BODY_CODE)
+            play.collided = 1;
+    }
+}
+
+void test_classic_collision(PlayState& play)
+{
+    if (play.step > 0) {
+        const int col = play.head_col + play.moving_right - play.moving_left;
+        const int row = play.head_row + play.moving_down - play.moving_up;
+        const bool moving = col != play.head_col || row != play.head_row;
+        if (moving && board_cell(col, row) >= LOWEST_CLASSIC_OBSTACLE)
+            play.collided = 1;
+    }
+    // One pixel a frame: a head leaving the board is caught one pixel out,
+    // in the first frame of that move. The last column and row are inside.
+    const int right_edge = board_x + (BOARD_COLS - 1) * cell_size;
+    const int bottom_edge = board_y + (BOARD_ROWS - 1) * cell_size;
+    if (play.head_x < board_x || play.head_x > right_edge || play.head_y < board_y || play.head_y > bottom_edge)
+        play.collided = 1;
+}
+
+void crash_classic(PlayState& play)
+{
+    if (play.collided != 1)
+        return;
+    // Again in every frame of the display; the five sample slots decide how
+    // many copies are heard.
+    play_crash();
+    play.outcome = OUTCOME_CRASHED;
+    play.heading = HEADING_CRASHED;
+    freeze_snake(play);
+}
+
+// One segment a frame, the head growing meanwhile; the banner waits for the
+// collapse to end. A collision with no body left to shrink (a level file
+// that puts codes of 5 or more beside the head) ends it at once, and the
+// length never goes below 0.
+static void collapse(PlayState& play)
+{
+    if (play.outcome == OUTCOME_NONE) {
+        if (play.length > 0)
+            --play.length;
+        host_rest(COLLAPSE_FRAME_REST);
+        if (play.outcome_frames == 0)
+            play_crash();
+        ++play.outcome_frames;
+        play.heading = HEADING_CRASHED;
+    }
+    freeze_snake(play);
+    if (play.length <= 0) {
+        play.outcome = OUTCOME_CRASHED;
+        play.heading = HEADING_CRASHED;
+    }
+}
+
+void update_outcome(PlayState& play)
+{
+    // Evaluated again in every frame: an outcome once reached is set again
+    // until a reset. A time-up found in the same frame as a clear or the
+    // end of a collapse wins, since the clock compares with 0 exactly and
+    // will have passed it by the next tick.
+    if (play.items_left == 0) {
+        play_level_cleared();
+        play.outcome = OUTCOME_CLEARED;
+        play.heading = HEADING_READY;
+        freeze_snake(play);
+        if (play.clock_seconds == 0)
+            play.outcome = OUTCOME_TIME_UP;
+    } else if (play.collided == 1) {
+        collapse(play);
+        if (play.clock_seconds == 0)
+            play.outcome = OUTCOME_TIME_UP;
+    } else if (play.clock_seconds == 0) {
+        freeze_snake(play);
+        play.outcome = OUTCOME_TIME_UP;
+    }
+    if (play.lives < 0 || (play.items_left == 0 && level == play.level_count))
+        play.outcome = OUTCOME_GAME_END;
+}
+
+void draw_outcome_banner(PlayState& play)
+{
+    if (play.outcome == OUTCOME_NONE)
+        return;
+    play.outcome_frames = std::min(play.outcome_frames + 1, BANNER_GROWTH_FRAMES);
+    const int f = play.outcome_frames;
+    draw_sprite_scaled(sprite_rect(SPR_BANNER, play.outcome), BANNER_CENTRE_X - f, BANNER_TOP_Y + f,
+                       4 * f + BANNER_MIN_WIDTH, f + BANNER_MIN_HEIGHT);
+}
+
+static void grant_extra_life(PlayState& play)
+{
+    // Tested in every frame of the display: a level of 10 or more cleared
+    // with at most 3 lives and no extra life yet grants both, in two frames.
+    const bool first = play.bonus_lives == 0;
+    const bool second = play.bonus_lives == 1 && level >= BONUS_SECOND_LEVEL;
+    if (level >= BONUS_FIRST_LEVEL && play.lives <= BONUS_MAX_LIVES_BEFORE && (first || second)) {
+        ++play.lives;
+        ++play.bonus_lives;
+    }
+}
+
+static void take_life(PlayState& play)
+{
+    // The outcome tests turn lives below 0 into the end of the game before
+    // a life can be taken again, so this floor is never reached by play; it
+    // only keeps a hand-edited progress file from wrapping the count.
+    if (play.lives > INT_MIN)
+        --play.lives;
+    if (play.outcome == OUTCOME_TIME_UP) {
+        play_time_up();
+        host_rest(TIME_UP_SOUND_GAP);
+    }
+    play_life_lost();
+}
+
+void update_lives(PlayState& play)
+{
+    switch (play.outcome) {
+    case OUTCOME_CLEARED:
+        grant_extra_life(play);
+        ++play.banner_frames;
+        break;
+    case OUTCOME_CRASHED:
+    case OUTCOME_TIME_UP:
+        // banner_frames 0 means the life is still to be taken.
+        if (play.banner_frames == 0)
+            take_life(play);
+        ++play.banner_frames;
+        break;
+    default:
+        return;
+    }
+    // After the count of this frame, so the slot of a lost icon is `lives`.
+    if (play.banner_frames <= LIFE_EFFECT_LAST_FRAME)
+        draw_life_effects(play.outcome, play.lives, play.banner_frames);
+}

@@ -1,7 +1,111 @@
 #include "play/steering.hpp"
 
-void update_head_cell(PlayState&) {}
-void read_steering_keys(PlayState&) {}
-void advance_head(PlayState&) {}
-void draw_head(const PlayState&) {}
-void finish_move(PlayState&) {}
+#include "play/trail.hpp"
+#include "view/host.hpp"
+#include "view/sprites.hpp"
+#include "world/board.hpp"
+
+// The labyrinth lets the head turn only toward empty cells, items and food;
+// walls (3) and the body (5 and up) refuse it.
+constexpr int HIGHEST_PASSABLE_CODE = CELL_FOOD;
+
+// While an outcome is shown the head grows around a point this far right of
+// and below its corner, in both variants (not cell_size / 2: the picture
+// was drawn for the 40-pixel cell).
+constexpr int GROWN_HEAD_CENTRE = 19;
+
+// One arrow key: where it looks, what it sets, which locks it moves. The
+// lock of the opposite direction is what refuses a turn straight back; the
+// crossing axis is freed so the next turn can go either way.
+struct SteeringKey {
+    int key;
+    int d_col;
+    int d_row;
+    int heading;
+    int PlayState::*motion;
+    int PlayState::*own_lock;
+    int PlayState::*opposite_lock;
+    int PlayState::*cross_lock_a;
+    int PlayState::*cross_lock_b;
+};
+
+// In this order: when several keys are down, the last one accepted decides.
+constexpr SteeringKey STEERING_KEYS[] = {
+    {ALLEGRO_KEY_LEFT, -1, 0, HEADING_LEFT, &PlayState::moving_left, &PlayState::lock_left,
+     &PlayState::lock_right, &PlayState::lock_up, &PlayState::lock_down},
+    {ALLEGRO_KEY_RIGHT, 1, 0, HEADING_RIGHT, &PlayState::moving_right, &PlayState::lock_right,
+     &PlayState::lock_left, &PlayState::lock_up, &PlayState::lock_down},
+    {ALLEGRO_KEY_UP, 0, -1, HEADING_UP, &PlayState::moving_up, &PlayState::lock_up, &PlayState::lock_down,
+     &PlayState::lock_left, &PlayState::lock_right},
+    {ALLEGRO_KEY_DOWN, 0, 1, HEADING_DOWN, &PlayState::moving_down, &PlayState::lock_down, &PlayState::lock_up,
+     &PlayState::lock_left, &PlayState::lock_right},
+};
+
+void update_head_cell(PlayState& play)
+{
+    play.head_col = column_of_x(play.head_x);
+    play.head_row = row_of_y(play.head_y);
+}
+
+static bool accepts(const PlayState& play, const SteeringKey& rule)
+{
+    if (!host_key_down(rule.key) || play.*rule.own_lock == 1)
+        return false;
+    // The classic head goes wherever it is sent; running into something is
+    // the collision test's business, not steering's.
+    if (variant != VARIANT_LABYRINTH)
+        return true;
+    return board_cell(play.head_col + rule.d_col, play.head_row + rule.d_row) <= HIGHEST_PASSABLE_CODE;
+}
+
+void read_steering_keys(PlayState& play)
+{
+    for (const SteeringKey& rule : STEERING_KEYS) {
+        if (!accepts(play, rule))
+            continue;
+        play.heading = rule.heading;
+        play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
+        play.*rule.motion = 1;
+        play.*rule.opposite_lock = 1;
+        play.*rule.cross_lock_a = 0;
+        play.*rule.cross_lock_b = 0;
+    }
+}
+
+void advance_head(PlayState& play)
+{
+    const int d_x = play.moving_right - play.moving_left;
+    const int d_y = play.moving_down - play.moving_up;
+    if (d_x == 0 && d_y == 0)
+        return;
+    // The position before the pixel is taken: it is where the first
+    // segment will stand at this phase of the next move.
+    push_trail(play, play.step, play.head_x, play.head_y);
+    ++play.step;
+    play.head_x += d_x;
+    play.head_y += d_y;
+}
+
+void draw_head(const PlayState& play)
+{
+    const SpriteRect picture = sprite_rect(SPR_HEAD, play.heading);
+    const int grown = play.outcome_frames;
+    if (grown == 0) {
+        draw_sprite_scaled(picture, play.head_x, play.head_y, cell_size, cell_size);
+        return;
+    }
+    const int corner = GROWN_HEAD_CENTRE - grown / 2;
+    draw_sprite_scaled(picture, play.head_x + corner, play.head_y + corner, grown, grown);
+}
+
+void finish_move(PlayState& play)
+{
+    if (play.step != cell_size)
+        return;
+    play.step = 0;
+    // The classic head runs on into the next cell; the labyrinth's rests
+    // until a key sends it on. The locks outlive the stop, so a head that
+    // has just moved right still refuses left.
+    if (variant == VARIANT_LABYRINTH)
+        play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
+}

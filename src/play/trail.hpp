@@ -11,6 +11,11 @@
 // entry read before its first push can point off the board.
 void allocate_trail(std::vector<int>& xs, std::vector<int>& ys, PlayState& play);
 
+// Called by advance_head with the phase before it grows and the head's
+// position before it moves: entries 0 to `length` of row `phase` shift one
+// place back and (x, y) becomes entry 0.
+void push_trail(PlayState& play, int phase, int x, int y);
+
 void clear_start_cell(PlayState& play);
 void mark_body_cells(PlayState& play);
 void draw_body(const PlayState& play);
