@@ -8,7 +8,7 @@ prepare_media
 
 start_game
 window=$(wait_for_window)
-sleep 1
+wait_for_title
 "$SEND_CLOSE" "$window"
 wait_for_exit
 [ "$GAME_STATUS" -eq 0 ] || fail "closing the title: exit status $GAME_STATUS"
@@ -16,9 +16,8 @@ wait_for_exit
 
 start_game
 window=$(wait_for_window)
-sleep 1
-press F2
-sleep 2
+wait_for_title
+choose_variant F2
 press Right
 "$SEND_CLOSE" "$window"
 wait_for_exit

@@ -4,8 +4,8 @@
 
 set -euo pipefail
 
-GAME=$1
-REPOSITORY=$2
+GAME=$(realpath "$1")
+REPOSITORY=$(realpath "$2")
 CONVERT=/usr/bin/convert
 WORK=$(mktemp -d /tmp/glidora-e2e-XXXXXX)
 XVFB_PID=
@@ -75,6 +75,28 @@ press() {
     xdotool keyup "$1"
 }
 
+# Presses a key again and again until the game has ended: a press that
+# falls into a fade, which polls nothing, is lost.
+press_until_exit() {
+    for _ in $(seq 40); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        press "$1"
+        sleep 0.25
+    done
+    wait_for_exit
+}
+
+# Presses a variant key until the play screen shows.
+choose_variant() {
+    for _ in $(seq 20); do
+        press "$1"
+        if screen_brightens "$PLAY_SCREEN_BOARD" 0.15 20; then
+            return 0
+        fi
+    done
+    fail "$1 never started a play"
+}
+
 # Waits for the game to end and leaves its exit status in GAME_STATUS.
 wait_for_exit() {
     local seconds=${1:-20}
@@ -97,6 +119,41 @@ screenshot() {
 # "r g b" of one pixel of a picture.
 pixel() {
     "$CONVERT" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# Mean brightness (0 to 1) of a region of a picture.
+brightness() {
+    "$CONVERT" "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:
+}
+
+# Whether a region of the screen grows brighter than a threshold within a
+# number of looks: the fades and the first frames take their time on a
+# software display.
+screen_brightens() {
+    local geometry=$1 threshold=$2 tries=$3
+    for _ in $(seq "$tries"); do
+        screenshot "$WORK/look.png"
+        if awk -v m="$(brightness "$WORK/look.png" "$geometry")" -v t="$threshold" 'BEGIN { exit !(m > t) }'; then
+            return 0
+        fi
+        sleep 0.25
+    done
+    return 1
+}
+
+wait_for_brightness() {
+    screen_brightens "$1" "$2" 60 || fail "$3 never appeared"
+}
+
+# The title has faded in once its menu frame's line is lit.
+wait_for_title() {
+    wait_for_brightness 320x1+350+330 0.2 "the title"
+}
+
+# The play screen is up once the board's backdrop is drawn.
+PLAY_SCREEN_BOARD=200x200+600+200
+wait_for_play_screen() {
+    wait_for_brightness "$PLAY_SCREEN_BOARD" 0.15 "the play screen"
 }
 
 # How many pixels of a region are clearly green (green above red and blue

@@ -6,14 +6,12 @@ prepare_media
 export ALSOFT_DRIVERS=none
 start_game
 wait_for_window >/dev/null
-sleep 1
-press F2
-sleep 2
+wait_for_title
+choose_variant F2
 for key in Right Right Up Left Down; do
     press "$key"
 done
 sleep 1
-press Escape
-wait_for_exit
+press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS: $(cat "$WORK/stderr")"
 echo "played without a sound device"

@@ -8,11 +8,9 @@ progress="$WORK/game/media/stg.txt"
 
 start_game
 wait_for_window >/dev/null
-sleep 1
-press F2
-sleep 2
-press Escape
-wait_for_exit
+wait_for_title
+choose_variant F2
+press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "labyrinth exit status $GAME_STATUS"
 [ "$(cat "$progress")" = "1 5 90 " ] || fail "saved '$(cat "$progress")' instead of '1 5 90 '"
 
@@ -20,12 +18,11 @@ for keys in "Escape" "F1 Escape"; do
     printf '4 2 60 ' >"$progress"
     start_game
     wait_for_window >/dev/null
-    sleep 1
-    for key in $keys; do
-        press "$key"
-        sleep 2
-    done
-    wait_for_exit
+    wait_for_title
+    if [ "$keys" = "F1 Escape" ]; then
+        choose_variant F1
+    fi
+    press_until_exit Escape
     [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after $keys"
     [ "$(cat "$progress")" = "4 2 60 " ] || fail "$keys changed the save to '$(cat "$progress")'"
 done

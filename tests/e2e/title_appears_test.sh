@@ -6,7 +6,8 @@ start_display
 prepare_media
 start_game
 wait_for_window >/dev/null
-sleep 2
+wait_for_title
+sleep 1
 screenshot "$WORK/title.png"
 
 frame_line=$(green_pixels "$WORK/title.png" 320x3+350+329)
@@ -15,10 +16,9 @@ title=$(green_pixels "$WORK/title.png" 160x40+430+248)
 [ "$title" -gt 150 ] || fail "the title text is missing ($title green pixels)"
 read -r r g b <<<"$(pixel "$WORK/title.png" 360 400)"
 [ $((r + g + b)) -lt 30 ] || fail "inside the frame is not dark: $r $g $b"
-read -r r g b <<<"$(pixel "$WORK/title.png" 400 350)"
-[ "$r" -gt 100 ] && [ "$g" -gt 100 ] || fail "the F1 line is missing: $r $g $b"
+menu=$(brightness "$WORK/title.png" 250x60+380+340)
+awk -v m="$menu" 'BEGIN { exit !(m > 0.08) }' || fail "the menu lines are missing (brightness $menu)"
 
-press Escape
-wait_for_exit
+press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 echo "title drawn, Esc exits 0"

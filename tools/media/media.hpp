@@ -1,0 +1,15 @@
+#pragma once
+// One writer per kind of file in media/; each throws std::runtime_error when it cannot
+// produce a file that the game can use.
+
+#include <string>
+
+namespace media {
+
+void write_sprite_sheet(const std::string& media_dir);
+void write_pictures(const std::string& media_dir);
+void write_sounds(const std::string& media_dir);
+void write_levels(const std::string& media_dir);
+void write_font_files(const std::string& media_dir);
+
+}  // namespace media
