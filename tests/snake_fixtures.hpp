@@ -69,6 +69,10 @@ inline const BoardPicture OPEN_BOARD = {
 
 // One frame with `held` as its poll; returns whether the frame ran to its
 // flip.
+// Polls enough for any test; a wait that a test did not mean to start ends
+// (with Esc) quickly instead of running through the host's large default.
+constexpr long TEST_POLL_BUDGET = 200'000;
+
 inline bool frame(HeadlessPlay& game, const KeySet& held = NOTHING)
 {
     hold_keys(held);
@@ -87,6 +91,7 @@ inline void start_labyrinth_on(HeadlessPlay& game, const BoardPicture& rows = OP
                                const char* saved = nullptr)
 {
     start_play(game, LABYRINTH_GEOMETRY, saved);
+    host.poll_budget = TEST_POLL_BUDGET;
     ASSERT_TRUE(frame(game));
     ASSERT_EQ(game.play.board_composed, 1);
     set_board(rows);
@@ -98,6 +103,7 @@ inline void start_labyrinth_on(HeadlessPlay& game, const BoardPicture& rows = OP
 inline void start_classic_with_food(HeadlessPlay& game, int food_col = 0, int food_row = 0)
 {
     start_play(game, CLASSIC_GEOMETRY);
+    host.poll_budget = TEST_POLL_BUDGET;
     Board[food_col][food_row] = CELL_ITEM;
     game.play.food_col = food_col;
     game.play.food_row = food_row;
