@@ -2,9 +2,21 @@
 
 #include <allegro5/allegro_font.h>
 
+#include <cstdio>
+
 #include "view/assets.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
+
+// al_draw_textf builds its text on the heap, and a frame allocates nothing:
+// the number is formatted on the stack instead.
+static void draw_number(const ALLEGRO_FONT* font, ALLEGRO_COLOR colour, int x, int y, int align,
+                        const char* format, int number)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, number);
+    al_draw_text(font, colour, x, y, align, text);
+}
 
 // Where the clock sits in each variant's side column. The minutes end where
 // the colon ends: their format leaves a blank after the count for it.
@@ -40,12 +52,12 @@ void draw_clock(const int* clock_seconds, int clock_running)
     const int seconds = *clock_seconds % SECONDS_PER_MINUTE;
     const ALLEGRO_COLOR colour = clock_colour(*clock_seconds, clock_running);
     al_draw_text(font_large, colour, at.minutes_right, at.colon_y, ALLEGRO_ALIGN_RIGHT, ":");
-    al_draw_textf(font_large, colour, at.minutes_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "0%d ", minutes);
-    al_draw_textf(font_large, colour, at.seconds_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "%d", seconds);
+    draw_number(font_large, colour, at.minutes_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "0%d ", minutes);
+    draw_number(font_large, colour, at.seconds_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "%d", seconds);
     // The single digit is drawn once more with a zero before it, ending at
     // the same place: the digit lands on itself and the zero is added.
     if (seconds <= 9)
-        al_draw_textf(font_large, colour, at.seconds_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "0%d", seconds);
+        draw_number(font_large, colour, at.seconds_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "0%d", seconds);
 }
 
 // The labyrinth's pictures are cut from the sheet at the cell size, which
@@ -76,8 +88,8 @@ void draw_items(int& total)
         }
     }
     const ALLEGRO_COLOR light = al_map_rgb(222, 222, 222);
-    al_draw_textf(font_medium, light, COUNT_X, ITEM_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", items);
-    al_draw_textf(font_medium, light, COUNT_X, FOOD_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", food);
+    draw_number(font_medium, light, COUNT_X, ITEM_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", items);
+    draw_number(font_medium, light, COUNT_X, FOOD_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", food);
     total = items + food;
 }
 
@@ -87,8 +99,8 @@ constexpr int LENGTH_COUNTER_Y = 185;
 
 void draw_length_counter(int length)
 {
-    al_draw_textf(font_medium, al_map_rgb(169, 169, 169), LENGTH_COUNTER_X, LENGTH_COUNTER_Y, ALLEGRO_ALIGN_CENTRE,
-                  "%d", length);
+    draw_number(font_medium, al_map_rgb(169, 169, 169), LENGTH_COUNTER_X, LENGTH_COUNTER_Y, ALLEGRO_ALIGN_CENTRE,
+                "%d", length);
 }
 
 // Between the lives panel and the item panel of the labyrinth.
@@ -97,8 +109,8 @@ constexpr int LEVEL_CAPTION_Y = 215;
 
 void draw_level_caption(int level_number)
 {
-    al_draw_textf(font_medium, al_map_rgb(222, 222, 222), LEVEL_CAPTION_X, LEVEL_CAPTION_Y, ALLEGRO_ALIGN_CENTRE,
-                  "Poziom %d", level_number);
+    draw_number(font_medium, al_map_rgb(222, 222, 222), LEVEL_CAPTION_X, LEVEL_CAPTION_Y, ALLEGRO_ALIGN_CENTRE,
+                "Poziom %d", level_number);
 }
 
 // The icons are 40 wide at a pitch of 28: each lies over the right third of
