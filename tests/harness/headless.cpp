@@ -109,9 +109,11 @@ int run_frames(HeadlessPlay& game, int frames)
     return done;
 }
 
-Pixel screen_pixel(int x, int y)
+Pixel screen_pixel(int x, int y) { return bitmap_pixel(screen_target, x, y); }
+
+Pixel bitmap_pixel(ALLEGRO_BITMAP* bitmap, int x, int y)
 {
     unsigned char r = 0, g = 0, b = 0;
-    al_unmap_rgb(al_get_pixel(screen_target, x, y), &r, &g, &b);
+    al_unmap_rgb(al_get_pixel(bitmap, x, y), &r, &g, &b);
     return {r, g, b};
 }

@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,4 +44,12 @@ int run_frames(HeadlessPlay& game, int frames);
 struct Pixel {
     int r, g, b;
 };
+inline bool operator==(const Pixel& a, const Pixel& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+inline bool operator!=(const Pixel& a, const Pixel& b) { return !(a == b); }
+inline std::ostream& operator<<(std::ostream& out, const Pixel& p)
+{
+    return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
 Pixel screen_pixel(int x, int y);
+// The same for any bitmap: the sprite sheet, the composed background.
+Pixel bitmap_pixel(ALLEGRO_BITMAP* bitmap, int x, int y);

@@ -61,6 +61,8 @@ void host_flip()
 {
     ++host.flips;
     host.now += host.flip_step;
+    if (host.on_flip)
+        host.on_flip();
 }
 
 void host_play_sample(SampleId sample, float gain, float speed)

@@ -46,6 +46,9 @@ struct ScriptedHost {
     // (a replay hands back the recorded readings).
     std::function<double()> time_source;
 
+    // Called after every flip, to look at each picture as it is shown.
+    std::function<void()> on_flip;
+
     long polls = 0;
     long flips = 0;
     long rests = 0;
