@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <vector>
 
 #include "harness/headless.hpp"
 #include "play/play_state.hpp"
@@ -123,6 +125,28 @@ TEST(Hud, TheClockPadsSecondsToTwoDigitsAndPutsAZeroBeforeTheMinutes)
         const int two_digits = clock_minutes(geometry, 599).left;
         EXPECT_NEAR(clock_minutes(geometry, 0).left, two_digits, 2);
         EXPECT_LT(clock_minutes(geometry, 600).left, two_digits - 10);
+    }
+}
+
+TEST(Hud, ACountdownPastZeroStillReadsZero)
+{
+    select_variant(LABYRINTH_GEOMETRY);
+    const ClockPlace& at = LABYRINTH_CLOCK;
+    std::vector<Pixel> at_zero;
+    for (int seconds : {0, -5, -65}) {
+        clear_screen(BLACK);
+        draw_clock(&seconds, 1);
+        int differing = 0;
+        std::size_t i = 0;
+        for (int x = 0; x <= at.seconds_right + 2; ++x) {
+            for (int y = at.digits_y - 4; y <= at.digits_y + 40; ++y, ++i) {
+                if (seconds == 0)
+                    at_zero.push_back(screen_pixel(x, y));
+                else
+                    differing += screen_pixel(x, y) != at_zero[i];
+            }
+        }
+        EXPECT_EQ(differing, 0) << seconds << " s";
     }
 }
 

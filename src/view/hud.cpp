@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro_font.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "view/assets.hpp"
@@ -48,9 +49,13 @@ static ALLEGRO_COLOR clock_colour(int seconds, int running)
 void draw_clock(const int* clock_seconds, int clock_running)
 {
     const ClockLayout& at = variant == VARIANT_LABYRINTH ? LABYRINTH_CLOCK : CLASSIC_CLOCK;
-    const int minutes = *clock_seconds / SECONDS_PER_MINUTE;
-    const int seconds = *clock_seconds % SECONDS_PER_MINUTE;
-    const ALLEGRO_COLOR colour = clock_colour(*clock_seconds, clock_running);
+    // After a time-up the countdown runs on below zero while its display
+    // lasts; the clock stays at 00:00 instead of printing a minus sign into
+    // its digits.
+    const int shown = std::max(*clock_seconds, 0);
+    const int minutes = shown / SECONDS_PER_MINUTE;
+    const int seconds = shown % SECONDS_PER_MINUTE;
+    const ALLEGRO_COLOR colour = clock_colour(shown, clock_running);
     al_draw_text(font_large, colour, at.minutes_right, at.colon_y, ALLEGRO_ALIGN_RIGHT, ":");
     draw_number(font_large, colour, at.minutes_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "0%d ", minutes);
     draw_number(font_large, colour, at.seconds_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "%d", seconds);
