@@ -3,6 +3,7 @@
 #include <allegro5/allegro_primitives.h>
 #include <malloc.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -211,10 +212,27 @@ TEST_F(Background, ComposingEmptiesTheClassicBoardAndReloadsTheLevel)
     EXPECT_EQ(std::memcmp(level_one, Board, sizeof Board), 0) << "the level is back as the file has it";
 }
 
+// AddressSanitizer keeps a heap of its own, which mallinfo2 does not see.
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_OF_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_OF_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef HEAP_OF_ADDRESS_SANITIZER
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 long heap_in_use()
 {
+#ifdef HEAP_OF_ADDRESS_SANITIZER
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>(info.uordblks + info.hblkhd);
+#endif
 }
 
 TEST_F(Background, ComposingAgainReleasesThePreviousPicture)
