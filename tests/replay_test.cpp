@@ -36,7 +36,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -297,54 +296,6 @@ TEST(Replay, LabyrinthLevelOnePlaysToItsClearTheSameWayEveryTime)
 
 // --- The tool that writes the replay -------------------------------------
 
-struct Direction {
-    int d_col;
-    int d_row;
-    int key;
-    int PlayState::*lock;
-};
-
-constexpr Direction DIRECTIONS[] = {
-    {-1, 0, ALLEGRO_KEY_LEFT, &PlayState::lock_left},
-    {1, 0, ALLEGRO_KEY_RIGHT, &PlayState::lock_right},
-    {0, -1, ALLEGRO_KEY_UP, &PlayState::lock_up},
-    {0, 1, ALLEGRO_KEY_DOWN, &PlayState::lock_down},
-};
-
-// The first step toward the nearest item or food over cells the labyrinth
-// lets the head into, never straight back; -1 when none is reachable.
-int first_step_to_nearest_target(const PlayState& play)
-{
-    const int start_col = column_of_x(play.head_x);
-    const int start_row = row_of_y(play.head_y);
-    int first[BOARD_COLS][BOARD_ROWS];
-    for (auto& column : first)
-        for (int& cell : column)
-            cell = -2;
-    std::deque<std::pair<int, int>> queue;
-    first[start_col][start_row] = -1;
-    queue.emplace_back(start_col, start_row);
-    while (!queue.empty()) {
-        const auto [col, row] = queue.front();
-        queue.pop_front();
-        const int code = board_cell(col, row);
-        if ((col != start_col || row != start_row) && (code == CELL_ITEM || code == CELL_FOOD))
-            return first[col][row];
-        for (int d = 0; d < 4; ++d) {
-            const int next_col = col + DIRECTIONS[d].d_col;
-            const int next_row = row + DIRECTIONS[d].d_row;
-            if (board_cell(next_col, next_row) > CELL_FOOD || first[next_col][next_row] != -2)
-                continue;
-            const bool from_start = col == start_col && row == start_row;
-            if (from_start && play.*DIRECTIONS[d].lock == 1)
-                continue;
-            first[next_col][next_row] = from_start ? d : first[col][row];
-            queue.emplace_back(next_col, next_row);
-        }
-    }
-    return -1;
-}
-
 TEST(ReplayTool, DISABLED_RecordLabyrinthLevel1)
 {
     TinyScreen tiny;
@@ -367,7 +318,7 @@ TEST(ReplayTool, DISABLED_RecordLabyrinthLevel1)
                 // Nothing left to reach once the last piece is under the
                 // head: the next frame's count finds the level cleared.
                 const int d = first_step_to_nearest_target(game.play);
-                held = d >= 0 ? keys({DIRECTIONS[d].key}) : NOTHING;
+                held = d >= 0 ? keys({STEER_DIRECTIONS[d].key}) : NOTHING;
             }
         } else {
             ASSERT_EQ(game.play.outcome, OUTCOME_CLEARED);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -143,9 +144,10 @@ constexpr SampleId LIFE_LOST = SAMPLE_S4;
 constexpr SampleId LEVEL_CLEARED = SAMPLE_S5;
 constexpr SampleId TIME_UP = SAMPLE_TIME_UP;
 
-// While one lives, frames draw into a 1 x 1 bitmap that clips everything
-// away. Drawing a 1020 x 700 frame in memory costs some 20 ms; tests that
-// run thousands of frames and look at no pixel use this.
+// While one lives, frames draw into a 1 x 1 bitmap: drawing a 1020 x 700
+// frame in memory costs some 20 ms, and tests that run thousands of frames
+// and look at no pixel need none of it. Allegro clips every drawing to the
+// one pixel.
 struct TinyScreen {
     ALLEGRO_BITMAP* real = nullptr;
     ALLEGRO_BITMAP* tiny = nullptr;
@@ -156,7 +158,6 @@ struct TinyScreen {
         tiny = al_create_bitmap(1, 1);
         screen_target = tiny;
         al_set_target_bitmap(tiny);
-        al_set_clipping_rectangle(0, 0, 0, 0);
     }
     ~TinyScreen()
     {
@@ -167,6 +168,62 @@ struct TinyScreen {
     TinyScreen(const TinyScreen&) = delete;
     TinyScreen& operator=(const TinyScreen&) = delete;
 };
+
+// --- A player that knows where it is going -----------------------------
+
+struct SteerDirection {
+    int d_col;
+    int d_row;
+    int key;
+    int PlayState::*lock;
+};
+
+constexpr SteerDirection STEER_DIRECTIONS[] = {
+    {-1, 0, ALLEGRO_KEY_LEFT, &PlayState::lock_left},
+    {1, 0, ALLEGRO_KEY_RIGHT, &PlayState::lock_right},
+    {0, -1, ALLEGRO_KEY_UP, &PlayState::lock_up},
+    {0, 1, ALLEGRO_KEY_DOWN, &PlayState::lock_down},
+};
+
+// The index in STEER_DIRECTIONS of the first step of a shortest way from
+// the head's cell to the nearest cell with something to eat or pick up,
+// over cells the head may enter (labyrinth: codes up to 2; classic: empty
+// or the food), never straight back; -1 when nothing is in reach.
+inline int first_step_to_nearest_target(const PlayState& play)
+{
+    const bool labyrinth = variant == VARIANT_LABYRINTH;
+    const int highest_free = labyrinth ? CELL_FOOD : CELL_ITEM;
+    const auto is_target = [&](int code) { return code == CELL_ITEM || (labyrinth && code == CELL_FOOD); };
+    const int start_col = column_of_x(play.head_x);
+    const int start_row = row_of_y(play.head_y);
+    if (!on_board(start_col, start_row))
+        return -1;
+    int first[BOARD_COLS][BOARD_ROWS];
+    for (auto& column : first)
+        for (int& cell : column)
+            cell = -2;
+    std::deque<std::pair<int, int>> queue;
+    first[start_col][start_row] = -1;
+    queue.emplace_back(start_col, start_row);
+    while (!queue.empty()) {
+        const auto [col, row] = queue.front();
+        queue.pop_front();
+        const bool at_start = col == start_col && row == start_row;
+        if (!at_start && is_target(Board[col][row]))
+            return first[col][row];
+        for (int d = 0; d < 4; ++d) {
+            const int next_col = col + STEER_DIRECTIONS[d].d_col;
+            const int next_row = row + STEER_DIRECTIONS[d].d_row;
+            if (board_cell(next_col, next_row) > highest_free || first[next_col][next_row] != -2)
+                continue;
+            if (at_start && play.*STEER_DIRECTIONS[d].lock == 1)
+                continue;
+            first[next_col][next_row] = at_start ? d : first[col][row];
+            queue.emplace_back(next_col, next_row);
+        }
+    }
+    return -1;
+}
 
 // --- Pixel probes -----------------------------------------------------
 
