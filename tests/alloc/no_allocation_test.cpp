@@ -1,6 +1,7 @@
 // The frame loop allocates nothing once it runs. Every malloc of the process
 // (the library's as well as ours) goes through the counters below.
 
+#include <allegro5/allegro_font.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
 #include "play/frame_loop.hpp"
+#include "view/assets.hpp"
 
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -37,15 +39,24 @@ void* realloc(void* block, std::size_t size)
 
 namespace {
 
-// Frames that neither compose a board nor start a new play.
+// The fonts cache each glyph the first time it is drawn: the library's
+// one-time work, done here for every character the display can show.
+void warm_glyph_caches()
+{
+    for (ALLEGRO_FONT* font : {font_small, font_medium, font_large})
+        al_draw_text(font, al_map_rgb(0, 0, 0), 0, 0, 0, "0123456789:- Poziom");
+}
+
+// Frames that neither compose a board nor start a new play: a classic snake
+// heading up from row 13 reaches the edge after 13 moves of 39 frames.
 long allocations_in_steady_frames(const VariantGeometry& geometry, const KeySet& held)
 {
     HeadlessPlay game;
     start_play(game, geometry);
-    // Warm-up: the first frames compose the level and fill the font's
-    // glyph caches.
-    hold_keys(held, 200);
-    run_frames(game, 200);
+    warm_glyph_caches();
+    // The first frame composes the labyrinth's level.
+    hold_keys(held, 50);
+    run_frames(game, 50);
     hold_keys(held, 400);
     host.samples.reserve(host.samples.size() + 4000);
     const long before = allocations;
