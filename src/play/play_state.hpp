@@ -1,26 +1,8 @@
 #pragma once
 
+#include "view/pictures_by_state.hpp"
 #include "world/board.hpp"
-
-// The head's direction, which also picks its picture on the sheet.
-enum Heading : int {
-    HEADING_NONE = 0,
-    HEADING_LEFT = 1,
-    HEADING_RIGHT = 2,
-    HEADING_UP = 3,
-    HEADING_DOWN = 4,
-    HEADING_CRASHED = 5,
-    HEADING_READY = 6,
-};
-
-// How the current play ended, which also picks its banner.
-enum Outcome : int {
-    OUTCOME_NONE = 0,
-    OUTCOME_CLEARED = 1,
-    OUTCOME_CRASHED = 2,
-    OUTCOME_TIME_UP = 3,
-    OUTCOME_GAME_END = 4,
-};
+#include "world/progress_file.hpp"
 
 // Every play starts with the head on this cell.
 constexpr int START_COL = 10;
@@ -31,8 +13,9 @@ constexpr int TRAIL_ENTRIES = BOARD_CELLS;
 // A push writes entry `length`, so the body stops one short of a full row.
 constexpr int MAX_LENGTH = TRAIL_ENTRIES - 1;
 
-constexpr int LABYRINTH_START_LIVES = 5;
-constexpr int LABYRINTH_BASE_SECONDS = 90;
+// Every labyrinth attempt after the first start of a run gets the fresh
+// game's 90 seconds plus 5 a level.
+constexpr int LABYRINTH_BASE_SECONDS = FRESH_PROGRESS.clock_seconds;
 constexpr int LABYRINTH_SECONDS_PER_LEVEL = 5;
 
 // Flags are ints holding 0 or 1. Counters that must act once start at 0 to

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "view/assets.hpp"
+#include "view/pictures_by_state.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 
@@ -133,11 +134,6 @@ void draw_lives_row(int lives)
         draw_sprite(icon, life_slot_x(slot), LIFE_ROW_Y);
 }
 
-// The play's outcome codes (view cannot include play, which sits above it).
-constexpr int OUTCOME_CODE_CLEARED = 1;
-constexpr int OUTCOME_CODE_CRASHED = 2;
-constexpr int OUTCOME_CODE_TIME_UP = 3;
-
 // The effects run for the first 249 frames of a display; the loop waits for
 // Enter once it has lasted past 250.
 constexpr int LIFE_EFFECT_LAST_FRAME = 249;
@@ -175,8 +171,8 @@ void draw_life_effects(int outcome, int lives, int banner_frames)
 {
     if (banner_frames < 1 || banner_frames > LIFE_EFFECT_LAST_FRAME)
         return;
-    if (outcome == OUTCOME_CODE_CRASHED || outcome == OUTCOME_CODE_TIME_UP)
+    if (outcome == OUTCOME_CRASHED || outcome == OUTCOME_TIME_UP)
         draw_lost_life(lives, banner_frames);
-    else if (outcome == OUTCOME_CODE_CLEARED)
+    else if (outcome == OUTCOME_CLEARED)
         draw_cleared_shadow(lives, banner_frames);
 }
