@@ -37,9 +37,6 @@ constexpr int BONUS_FIRST_LEVEL = 5;
 constexpr int BONUS_SECOND_LEVEL = 10;
 constexpr int BONUS_MAX_LIVES_BEFORE = 4;
 
-// The life effects of the HUD run while banner_frames is 1 to this.
-constexpr int LIFE_EFFECT_LAST_FRAME = 249;
-
 void freeze_snake(PlayState& play)
 {
     play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
@@ -205,7 +202,7 @@ void update_lives(PlayState& play)
     default:
         return;
     }
-    // After the count of this frame, so the slot of a lost icon is `lives`.
-    if (play.banner_frames <= LIFE_EFFECT_LAST_FRAME)
-        draw_life_effects(play.outcome, play.lives, play.banner_frames);
+    // After this frame's count: the slot of a lost icon is `lives`, and the
+    // effects know from banner_frames whether they still run.
+    draw_life_effects(play.outcome, play.lives, play.banner_frames);
 }
