@@ -1,4 +1,4 @@
-// Part 3.4: classic food from the unseeded rand(), eating, labyrinth
+// Food: classic food from the unseeded rand(), eating, labyrinth
 // pick-up, and the cap on the length.
 
 #include <cstdlib>

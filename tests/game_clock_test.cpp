@@ -1,4 +1,4 @@
-// Part 3.6: the game clock starts with the first move, ticks at most once a
+// The game clock starts with the first move, ticks at most once a
 // frame and never catches up.
 
 #include <climits>
@@ -132,10 +132,11 @@ TEST(GameClock, TheClockSaturatesAtTheEndsOfTheIntRange)
         }
     }
 
-    // Through the frame loop, from the progress file.
+    // Through the frame loop. (A save below 0 resumes with the level's
+    // allowance, so the frame loop is handed the value directly.)
     HeadlessPlay game;
-    start_labyrinth_on(game, OPEN_BOARD, "1 5 -2147483647 ");
-    ASSERT_EQ(game.play.clock_seconds, INT_MIN + 1);
+    start_labyrinth_on(game, OPEN_BOARD);
+    game.play.clock_seconds = INT_MIN + 1;
     frames(game, RIGHT, 4 * cell_size);
     EXPECT_EQ(game.play.clock_seconds, INT_MIN);
     EXPECT_EQ(game.play.outcome, OUTCOME_NONE) << "a clock below 0 never reads 0: no time-up";

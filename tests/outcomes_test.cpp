@@ -1,4 +1,4 @@
-// Part 3.5: crashes, the collapse, cleared levels, time-up, lives and the
+// Outcomes: crashes, the collapse, cleared levels, time-up, lives and the
 // outcome banner.
 
 #include <climits>

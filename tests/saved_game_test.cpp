@@ -48,6 +48,10 @@ TEST(SavedGame, ResumesASaveInsideTheLevelFileAndStartsAfreshOtherwise)
              Case{"0 2 45 ", 1, 5, 90},
              Case{"-4 2 45 ", 1, 5, 90},
              Case{"nonsense", 1, 5, 90},
+             Case{"2 2147483647 45 ", 2, 5, 45},
+             Case{"2 -1 45 ", 2, -1, 45},
+             Case{"3 2 -4 ", 3, 2, 105},
+             Case{"3 2 0 ", 3, 2, 0},
          }) {
         const PlayState play = resumed_from(c.saved, 12);
         const char* shown = c.saved ? c.saved : "(no file)";

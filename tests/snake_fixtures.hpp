@@ -1,6 +1,6 @@
 #pragma once
 
-// Small fixtures for the tests of the snake's rules (Parts 3.2 to 3.6):
+// Small fixtures for the tests of the snake's rules:
 // boards drawn as text, key sets, frame stepping, the sample log and
 // pixel probes on the headless screen.
 
@@ -137,7 +137,7 @@ inline std::vector<SampleStart> samples_of(SampleId sample)
     return found;
 }
 
-// The sample ids of the six sound operations (Part 4.5, view/sounds.cpp).
+// The sample ids of the six sound operations (view/sounds.cpp).
 constexpr SampleId EAT_OR_PICKUP = SAMPLE_S15;
 constexpr SampleId CRASH = SAMPLE_S3;
 constexpr SampleId LIFE_LOST = SAMPLE_S4;

@@ -1,4 +1,4 @@
-// Part 3.2: the arrow keys, the locks, the move rhythm and the head picture.
+// Steering: the arrow keys, the locks, the move rhythm and the head picture.
 
 #include <cstdlib>
 #include <string>
@@ -101,7 +101,7 @@ TEST(Steering, KeysSetHeadingMotionAndLocksByTheTable)
     }
 }
 
-// One item only: the key collision of Part 3.5 stays off, so a refusal by
+// One item only: the key collision stays off, so a refusal by
 // the body shows as a plain refusal.
 const BoardPicture ONE_ITEM = {
     "i....................", ".....................", ".....................", ".....................",

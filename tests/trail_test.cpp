@@ -1,4 +1,4 @@
-// Part 3.3: the body trail, what it marks on the board and what it draws.
+// The body trail, what it marks on the board and what it draws.
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,8 @@
 #include "app/saved_game.hpp"
 
+#include <algorithm>
+
+#include "play/resets.hpp"
 #include "world/progress_file.hpp"
 
 static void start_fresh(PlayState& play)
@@ -9,13 +12,24 @@ static void start_fresh(PlayState& play)
     play.clock_seconds = FRESH_PROGRESS.clock_seconds;
 }
 
+// A save the game itself cannot have written is a hand-edited one; it
+// must not leave the player somewhere with no way forward.
 void resume_saved_game(PlayState& play)
 {
     start_fresh(play);
     load_progress(play.lives, play.clock_seconds);
     // A level the level file does not hold would only ever show empty boards.
-    if (level < 1 || level > play.level_count)
+    if (level < 1 || level > play.level_count) {
         start_fresh(play);
+        return;
+    }
+    // No game ever holds more lives than it starts with, and a row of two
+    // billion hearts would never finish drawing.
+    play.lives = std::min(play.lives, FRESH_PROGRESS.lives);
+    // Left during a time-up display: the countdown had run past 0 and would
+    // never reach it again. The attempt gets the allowance it was due.
+    if (play.clock_seconds < 0)
+        play.clock_seconds = level_allowance(level);
 }
 
 void settle_finished_game(PlayState& play)

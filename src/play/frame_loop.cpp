@@ -12,10 +12,6 @@
 #include "view/hud.hpp"
 #include "view/pause.hpp"
 
-// Frames that a finished display lasts before the loop waits for Enter.
-constexpr int BANNER_FULL_FRAMES = 80;
-constexpr int LIFE_DISPLAY_FRAMES = 250;
-
 static void run_labyrinth_part(PlayState& play)
 {
     if (!play.board_composed) {
@@ -50,7 +46,7 @@ static bool labyrinth_display_done(const PlayState& play)
     if (play.banner_frames > LIFE_DISPLAY_FRAMES)
         return true;
     const bool banner_only = play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END;
-    return banner_only && play.outcome_frames == BANNER_FULL_FRAMES;
+    return banner_only && play.outcome_frames == BANNER_GROWTH_FRAMES;
 }
 
 bool run_frame(PlayState& play)
@@ -93,7 +89,7 @@ bool run_frame(PlayState& play)
             if (!continue_after_outcome(play))
                 return false;
         }
-    } else if (play.outcome_frames == BANNER_FULL_FRAMES) {
+    } else if (play.outcome_frames == BANNER_GROWTH_FRAMES) {
         wait_for_enter();
         restart_classic_play(play);
     }

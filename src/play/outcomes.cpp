@@ -14,8 +14,6 @@
 constexpr int LOWEST_BODY_CODE = CELL_BODY;
 constexpr int LOWEST_CLASSIC_OBSTACLE = CELL_FOOD;
 
-// The banner grows for this many frames, then the loop waits for Enter.
-constexpr int BANNER_GROWTH_FRAMES = 80;
 constexpr int BANNER_CENTRE_X = 430;
 constexpr int BANNER_TOP_Y = 200;
 constexpr int BANNER_MIN_WIDTH = 160;

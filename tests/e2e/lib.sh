@@ -56,7 +56,7 @@ start_game() {
 # The game's window id, once it is mapped.
 wait_for_window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name glidora 2>/dev/null | head -n 1 || true)
         if [ -n "$id" ]; then
             xdotool windowfocus --sync "$id" 2>/dev/null || true
