@@ -39,15 +39,13 @@ int level_allowance(int level_number)
     return LABYRINTH_BASE_SECONDS + LABYRINTH_SECONDS_PER_LEVEL * level_number;
 }
 
-// What every new labyrinth attempt starts from; the head goes back to its
-// start cell when the next frame composes the level.
-static void reset_attempt(PlayState& play)
+// Every new play or attempt: no outcome, no body, a stopped clock, and the
+// plain head (not the eager one of the very first classic start). The
+// motion flags and locks are already 0: the outcome froze the snake.
+static void clear_outcome(PlayState& play)
 {
-    play.clock_seconds = level_allowance(level);
     play.clock_running = 0;
-    play.banner_frames = 0;
     play.collided = 0;
-    play.board_composed = 0;
     play.outcome = OUTCOME_NONE;
     play.outcome_frames = 0;
     play.length = 0;
@@ -55,24 +53,26 @@ static void reset_attempt(PlayState& play)
     play.step = 0;
 }
 
+// What every new labyrinth attempt starts from; the head goes back to its
+// start cell when the next frame composes the level.
+static void reset_attempt(PlayState& play)
+{
+    clear_outcome(play);
+    play.clock_seconds = level_allowance(level);
+    play.banner_frames = 0;
+    play.board_composed = 0;
+}
+
 void restart_classic_play(PlayState& play)
 {
+    clear_outcome(play);
     compose_play_background(play.level_count);
     play.head_x = cell_left(START_COL);
     play.head_y = cell_top(START_ROW);
     play.lives = 0;
     play.last_tick = host_time();
     play.clock_seconds = 0;
-    play.clock_running = 0;
-    play.collided = 0;
-    play.outcome = OUTCOME_NONE;
-    play.outcome_frames = 0;
     play.food_placed = 0;
-    play.length = 0;
-    // The restarted play shows the plain head, not the eager one of the
-    // very first start.
-    play.heading = HEADING_NONE;
-    play.step = 0;
 }
 
 bool continue_after_outcome(PlayState& play)

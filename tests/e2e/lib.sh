@@ -11,9 +11,14 @@ WORK=$(mktemp -d /tmp/glidora-e2e-XXXXXX)
 XVFB_PID=
 GAME_PID=
 
+# Waits for the X server to be gone, so the next test cannot mistake a
+# dying server for its own.
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -32,9 +37,19 @@ start_display() {
             XVFB_PID=$!
             export DISPLAY=":$number"
             for _ in $(seq 50); do
-                xdpyinfo >/dev/null 2>&1 && return 0
+                kill -0 "$XVFB_PID" 2>/dev/null || break
+                if xdpyinfo >/dev/null 2>&1; then
+                    sleep 0.2
+                    kill -0 "$XVFB_PID" 2>/dev/null && return 0
+                    break
+                fi
                 sleep 0.1
             done
+            # Lost the race for this number to another server: try the next.
+            if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+                XVFB_PID=
+                continue
+            fi
             fail "Xvfb did not start on :$number"
         fi
     done
@@ -57,6 +72,9 @@ start_game() {
 wait_for_window() {
     local id
     for _ in $(seq 300); do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            fail "the game ended before its window appeared: $(grep -v '^ALSA\|^AL lib' "$WORK/stderr")"
+        fi
         id=$(xdotool search --onlyvisible --name glidora 2>/dev/null | head -n 1 || true)
         if [ -n "$id" ]; then
             xdotool windowfocus --sync "$id" 2>/dev/null || true
@@ -65,7 +83,7 @@ wait_for_window() {
         fi
         sleep 0.1
     done
-    fail "the window never appeared"
+    fail "the window never appeared; X windows: $(xwininfo -root -children 2>&1 | tail -n +5)"
 }
 
 # Holds a key long enough for a polling loop to see it.
