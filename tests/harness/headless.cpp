@@ -68,6 +68,12 @@ void start_headless_allegro()
     al_set_target_bitmap(screen_target);
 }
 
+void stop_headless()
+{
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(sandbox);
+}
+
 const std::string& sandbox_dir() { return sandbox; }
 
 void write_media_file(const std::string& name, const std::string& bytes)

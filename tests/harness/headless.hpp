@@ -14,8 +14,10 @@
 // The working directory is a fresh folder whose media/ links to the
 // repository's files, so the progress file the tests write stays there.
 
-// Once per test program (a gtest Environment calls it).
+// Once per test program (a gtest Environment calls them).
 void start_headless_allegro();
+// Removes the folder the run worked in.
+void stop_headless();
 // The folder the tests run in.
 const std::string& sandbox_dir();
 // Writes a file into the sandbox's media folder, replacing any link.

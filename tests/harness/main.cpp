@@ -5,6 +5,7 @@
 namespace {
 struct HeadlessEnvironment : ::testing::Environment {
     void SetUp() override { start_headless_allegro(); }
+    void TearDown() override { stop_headless(); }
 };
 }  // namespace
 

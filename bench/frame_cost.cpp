@@ -1,0 +1,42 @@
+// What one frame of each variant costs when drawn in software into the
+// headless screen: the budget behind the frame-by-frame tests and the soak.
+// Prints its figures; run it from anywhere: build/bench/frame_cost [frames]
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "harness/headless.hpp"
+#include "harness/scripted_host.hpp"
+
+namespace {
+
+// The snake turns in a square so that it moves in every frame and stays
+// clear of the classic edge.
+const int SQUARE[] = {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP};
+
+double microseconds_per_frame(const VariantGeometry& geometry, int frames)
+{
+    HeadlessPlay game;
+    start_play(game, geometry);
+    for (int frame = 0; frame < frames; ++frame)
+        hold_keys(keys({SQUARE[(frame / (3 * geometry.cell_size)) % 4]}));
+    // The first frames compose the level and fill the glyph caches.
+    run_frames(game, 10);
+    const auto start = std::chrono::steady_clock::now();
+    const int ran = run_frames(game, frames - 10);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return std::chrono::duration<double, std::micro>(elapsed).count() / ran;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 2000;
+    start_headless_allegro();
+    std::printf("classic:   %8.1f us per frame\n", microseconds_per_frame(CLASSIC_GEOMETRY, frames));
+    std::printf("labyrinth: %8.1f us per frame\n", microseconds_per_frame(LABYRINTH_GEOMETRY, frames));
+    stop_headless();
+    return 0;
+}
