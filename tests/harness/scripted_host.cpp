@@ -21,16 +21,8 @@ void hold_keys(const KeySet& held, int frames)
 double host_time()
 {
     ++host.readings;
-    double reading = 0;
-    if (host.time_source) {
-        reading = host.time_source();
-    } else {
-        host.now += host.reading_step;
-        reading = host.now;
-    }
-    if (host.recording)
-        host.recorded_times.push_back(reading);
-    return reading;
+    host.now += host.reading_step;
+    return host.now;
 }
 
 void host_rest(double seconds)

@@ -42,10 +42,6 @@ struct ScriptedHost {
     long poll_budget = 50'000'000;
     bool budget_spent = false;
 
-    // When set, clock readings come from here instead of the virtual clock
-    // (a replay hands back the recorded readings).
-    std::function<double()> time_source;
-
     // Called after every flip, to look at each picture as it is shown.
     std::function<void()> on_flip;
 
@@ -55,10 +51,10 @@ struct ScriptedHost {
     long readings = 0;
     std::vector<SampleStart> samples;
 
-    // Recording: every polled key set and every clock reading, in order.
+    // Recording: every polled key set, in order. The clock readings need
+    // no record: the virtual clock follows from the polls alone.
     bool recording = false;
     std::vector<KeySet> recorded_polls;
-    std::vector<double> recorded_times;
 };
 
 extern ScriptedHost host;
