@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "play/steering.hpp"
 #include "view/host.hpp"
 #include "view/hud.hpp"
 #include "view/sounds.hpp"
@@ -43,19 +44,6 @@ void freeze_snake(PlayState& play)
     // runs on under the banner.
     play.step = 1;
 }
-
-struct ArrowKey {
-    int key;
-    int d_col;
-    int d_row;
-};
-
-constexpr ArrowKey ARROW_KEYS[] = {
-    {ALLEGRO_KEY_LEFT, -1, 0},
-    {ALLEGRO_KEY_RIGHT, 1, 0},
-    {ALLEGRO_KEY_UP, 0, -1},
-    {ALLEGRO_KEY_DOWN, 0, 1},
-};
 
 void test_key_collision(PlayState& play)
 {

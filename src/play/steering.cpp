@@ -18,9 +18,7 @@ constexpr int GROWN_HEAD_CENTRE = 19;
 // lock of the opposite direction is what refuses a turn straight back; the
 // crossing axis is freed so the next turn can go either way.
 struct SteeringKey {
-    int key;
-    int d_col;
-    int d_row;
+    ArrowKey arrow;
     int heading;
     int PlayState::*motion;
     int PlayState::*own_lock;
@@ -31,13 +29,13 @@ struct SteeringKey {
 
 // In this order: when several keys are down, the last one accepted decides.
 constexpr SteeringKey STEERING_KEYS[] = {
-    {ALLEGRO_KEY_LEFT, -1, 0, HEADING_LEFT, &PlayState::moving_left, &PlayState::lock_left,
+    {ARROW_KEYS[0], HEADING_LEFT, &PlayState::moving_left, &PlayState::lock_left,
      &PlayState::lock_right, &PlayState::lock_up, &PlayState::lock_down},
-    {ALLEGRO_KEY_RIGHT, 1, 0, HEADING_RIGHT, &PlayState::moving_right, &PlayState::lock_right,
+    {ARROW_KEYS[1], HEADING_RIGHT, &PlayState::moving_right, &PlayState::lock_right,
      &PlayState::lock_left, &PlayState::lock_up, &PlayState::lock_down},
-    {ALLEGRO_KEY_UP, 0, -1, HEADING_UP, &PlayState::moving_up, &PlayState::lock_up, &PlayState::lock_down,
+    {ARROW_KEYS[2], HEADING_UP, &PlayState::moving_up, &PlayState::lock_up, &PlayState::lock_down,
      &PlayState::lock_left, &PlayState::lock_right},
-    {ALLEGRO_KEY_DOWN, 0, 1, HEADING_DOWN, &PlayState::moving_down, &PlayState::lock_down, &PlayState::lock_up,
+    {ARROW_KEYS[3], HEADING_DOWN, &PlayState::moving_down, &PlayState::lock_down, &PlayState::lock_up,
      &PlayState::lock_left, &PlayState::lock_right},
 };
 
@@ -49,13 +47,13 @@ void update_head_cell(PlayState& play)
 
 static bool accepts(const PlayState& play, const SteeringKey& rule)
 {
-    if (!host_key_down(rule.key) || play.*rule.own_lock == 1)
+    if (!host_key_down(rule.arrow.key) || play.*rule.own_lock == 1)
         return false;
     // The classic head goes wherever it is sent; running into something is
     // the collision test's business, not steering's.
     if (variant != VARIANT_LABYRINTH)
         return true;
-    return board_cell(play.head_col + rule.d_col, play.head_row + rule.d_row) <= HIGHEST_PASSABLE_CODE;
+    return board_cell(play.head_col + rule.arrow.d_col, play.head_row + rule.arrow.d_row) <= HIGHEST_PASSABLE_CODE;
 }
 
 void read_steering_keys(PlayState& play)
