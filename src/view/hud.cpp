@@ -84,6 +84,9 @@ void draw_items(int& total)
 {
     int items = 0;
     int food = 0;
+    // A full board is some three hundred sprites from the one sheet: held,
+    // they reach the display as one batch instead of one call each.
+    al_hold_bitmap_drawing(true);
     for (int row = 0; row < BOARD_ROWS; ++row) {
         for (int col = 0; col < BOARD_COLS; ++col) {
             const int code = Board[col][row];
@@ -93,6 +96,7 @@ void draw_items(int& total)
             ++(code == CELL_FOOD ? food : items);
         }
     }
+    al_hold_bitmap_drawing(false);
     const ALLEGRO_COLOR light = al_map_rgb(222, 222, 222);
     draw_number(font_medium, light, COUNT_X, ITEM_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", items);
     draw_number(font_medium, light, COUNT_X, FOOD_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", food);
