@@ -344,29 +344,33 @@ TEST(Replay, LabyrinthLevelOnePlaysToItsClearTheSameWayEveryTime)
     EXPECT_EQ(count_cells(CELL_ITEM) + count_cells(CELL_FOOD), 0) << "level 1 is bare";
 }
 
+void check_level_replay(int n, int levels)
+{
+    SCOPED_TRACE(testing::Message() << "level " << n << ", " << replay_path(n));
+    ASSERT_TRUE(fs::exists(replay_path(n))) << "every level needs its replay (see replay_test.cpp)";
+    const Replay replay = read_replay(replay_path(n));
+    EXPECT_EQ(replay.saved, saved_game_for(n));
+    ASSERT_FALSE(replay.expectations.empty());
+    EXPECT_EQ(replay.expectations.front().values.at("level"), std::to_string(n));
+
+    const Played played = play_replay(replay);
+    ASSERT_GT(played.clear_frame, 0) << "the level is not cleared";
+    EXPECT_LE(played.clear_frame, static_cast<long>(level_allowance(n)) * FRAMES_PER_SECOND);
+    if (n == levels) {
+        EXPECT_TRUE(played.loop_ended) << "clearing the last level ends the game";
+        EXPECT_EQ(level, n);
+    } else {
+        EXPECT_FALSE(played.loop_ended);
+        EXPECT_EQ(level, n + 1);
+    }
+}
+
 TEST(Replay, EveryShippedLevelIsClearedWithinItsCountdown)
 {
     const int levels = count_levels();
     ASSERT_GE(levels, 1);
-    for (int n = 1; n <= levels; ++n) {
-        SCOPED_TRACE(testing::Message() << "level " << n << ", " << replay_path(n));
-        ASSERT_TRUE(fs::exists(replay_path(n))) << "every level needs its replay (see replay_test.cpp)";
-        const Replay replay = read_replay(replay_path(n));
-        EXPECT_EQ(replay.saved, saved_game_for(n));
-        ASSERT_FALSE(replay.expectations.empty());
-        EXPECT_EQ(replay.expectations.front().values.at("level"), std::to_string(n));
-
-        const Played played = play_replay(replay);
-        ASSERT_GT(played.clear_frame, 0) << "the level is not cleared";
-        EXPECT_LE(played.clear_frame, static_cast<long>(level_allowance(n)) * FRAMES_PER_SECOND);
-        if (n == levels) {
-            EXPECT_TRUE(played.loop_ended) << "clearing the last level ends the game";
-            EXPECT_EQ(level, n);
-        } else {
-            EXPECT_FALSE(played.loop_ended);
-            EXPECT_EQ(level, n + 1);
-        }
-    }
+    for (int n = 1; n <= levels; ++n)
+        check_level_replay(n, levels);
     for (const auto& entry : fs::directory_iterator(REPLAY_DIR)) {
         int n = 0;
         if (std::sscanf(entry.path().filename().c_str(), "level-%d.txt", &n) == 1) {
@@ -421,7 +425,8 @@ void record_level(int n, int levels)
     KeySet held;
     bool done = false;
     for (long frames_run = 1; !done; ++frames_run) {
-        ASSERT_LT(frames_run, 60L * FRAMES_PER_SECOND * 10) << "no clear in sight";
+        // The countdown would have run out long before.
+        ASSERT_LT(frames_run, 2L * level_allowance(n) * FRAMES_PER_SECOND) << "no clear in sight";
         const bool starts_a_move = game.play.outcome == OUTCOME_NONE && game.play.step == 0;
         if (starts_a_move)
             held = moves_made < route.size() ? keys({ARROW_KEYS[route[moves_made]].key}) : NOTHING;

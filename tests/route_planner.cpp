@@ -208,10 +208,12 @@ std::string fingerprint(const Plan& plan)
     return key;
 }
 
-// The beam: how many partial routes are kept after each piece, and how
-// many of the nearest pieces each one tries next.
+// The beam: how many partial routes are kept after each piece, how many
+// of them may have the same length of body, and how many of the nearest
+// pieces each one tries next.
 constexpr std::size_t BEAM_WIDTH = 400;
-constexpr std::size_t PIECES_TRIED = 6;
+constexpr std::size_t BEAM_PER_LENGTH = 60;
+constexpr std::size_t PIECES_TRIED = 8;
 
 }  // namespace
 
@@ -255,9 +257,18 @@ Route plan_route(const int (&board)[BOARD_COLS][BOARD_ROWS])
         }
         std::stable_sort(next.begin(), next.end(),
                          [](const Plan& a, const Plan& b) { return a.route.size() < b.route.size(); });
-        if (next.size() > BEAM_WIDTH)
-            next.resize(BEAM_WIDTH);
-        beam = std::move(next);
+        // The shortest routes tend to eat whatever lies near; a snake that
+        // kept itself short may be the only one that still fits where the
+        // last pieces lie, so every length keeps its own share of the beam.
+        beam.clear();
+        std::vector<std::size_t> kept_of_length(BOARD_CELLS + 1, 0);
+        for (Plan& plan : next) {
+            std::size_t& kept = kept_of_length[static_cast<std::size_t>(plan.snake.length)];
+            if (kept == BEAM_PER_LENGTH || beam.size() == BEAM_WIDTH)
+                continue;
+            ++kept;
+            beam.push_back(std::move(plan));
+        }
     }
     return best;
 }

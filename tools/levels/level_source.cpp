@@ -1,5 +1,7 @@
 #include "level_source.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char START_MARK = 'S';

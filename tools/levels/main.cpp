@@ -8,7 +8,6 @@
 // Exit status: 0 all well, 1 a problem was found, 2 the command was wrong.
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
