@@ -24,18 +24,24 @@
 // game, `start labyrinth <level> <lives> <clock>` to resume a progress
 // file, so later levels can be proven the same way.
 //
-// tests/replays/labyrinth_level1.txt plays level 1 of media/mapy.txt to
-// its clear. It is written by the disabled test ReplayTool below, which
-// steers by a breadth-first search to the nearest item or food. When
-// level 1 of media/mapy.txt changes, the "composed" expectation fails;
-// write the replay again with
+// tests/replays/level-NN.txt plays level NN of media/mapy.txt from its
+// start to its clear: level 1 as a fresh game, every later one resumed
+// with 5 lives and the level's full countdown. Every level must have one,
+// and each must clear its level within the countdown counted at 60 frames
+// a second, so a level stays fair on a display that flips at 60 Hz. They
+// are written by the disabled test ReplayTool below, which plans a route
+// over the composed board (tests/route_planner.hpp) and drives the frame
+// loop along it. When a level changes, its "composed" expectation fails;
+// write its replay again with
 //
-//     build/tests/glidora_tests --gtest_also_run_disabled_tests --gtest_filter='ReplayTool.*'
+//     GLIDORA_RECORD_LEVELS=7 build/tests/glidora_tests
+//         --gtest_also_run_disabled_tests --gtest_filter='ReplayTool.*'
 //
-// and commit the new file.
+// (a list such as 3,7,12, or unset for every level) and commit the files.
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -44,7 +50,11 @@
 #include <utility>
 #include <vector>
 
+#include "play/resets.hpp"
+#include "play/steering.hpp"
+#include "route_planner.hpp"
 #include "snake_fixtures.hpp"
+#include "world/level_file.hpp"
 
 namespace {
 
@@ -52,7 +62,25 @@ using namespace snake;
 namespace fs = std::filesystem;
 
 const fs::path REPLAY_DIR = fs::path(__FILE__).parent_path() / "replays";
-const fs::path LEVEL1_REPLAY = REPLAY_DIR / "labyrinth_level1.txt";
+
+fs::path replay_path(int level_number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "level-%02d.txt", level_number);
+    return REPLAY_DIR / name;
+}
+
+constexpr int FRAMES_PER_SECOND = 60;
+
+// The countdown a level's replay starts with: a fresh game's for level 1,
+// the level's own allowance for a later one.
+std::string saved_game_for(int level_number)
+{
+    if (level_number == 1)
+        return "";
+    return std::to_string(level_number) + " " + std::to_string(FRESH_PROGRESS.lives) + " " +
+           std::to_string(level_allowance(level_number)) + " ";
+}
 
 struct KeyName {
     const char* name;
@@ -213,7 +241,9 @@ void write_replay(const fs::path& path, const Replay& replay, const std::string&
 {
     std::ofstream file(path);
     file << header;
-    file << "start labyrinth" << (replay.saved.empty() ? "" : " " + replay.saved) << '\n';
+    // The progress file's own trailing blank is read_replay's to add.
+    const std::string saved = replay.saved.substr(0, replay.saved.find_last_not_of(' ') + 1);
+    file << "start labyrinth" << (saved.empty() ? "" : " " + saved) << '\n';
     long polls = 0;
     std::size_t next = 0;
     const auto write_expectations = [&] {
@@ -244,17 +274,35 @@ std::vector<std::pair<long, KeySet>> run_lengths(const std::vector<KeySet>& poll
     return runs;
 }
 
+// What a replay did.
+struct Played {
+    std::string dump;      // everything it left behind
+    long clear_frame = 0;  // the frame that found the level cleared, 0 if none did
+    bool loop_ended = false;
+};
+
+bool cleared(const PlayState& play)
+{
+    return play.items_left == 0 && (play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END);
+}
+
 // Plays the script through the frame loop and checks each expectation once
-// the polls above it have been made. Returns the dump of the end state.
-std::string play_replay(const Replay& replay)
+// the polls above it have been made.
+Played play_replay(const Replay& replay)
 {
     TinyScreen tiny;
     HeadlessPlay game;
     start_play(game, LABYRINTH_GEOMETRY, replay.saved.empty() ? nullptr : replay.saved.c_str());
     for (const auto& [count, held] : replay.runs)
         hold_keys(held, static_cast<int>(count));
+    Played played;
     std::size_t next = 0;
-    while (!host.script.empty() && run_frames(game, 1) == 1) {
+    long frames_run = 0;
+    while (!host.script.empty() && !played.loop_ended) {
+        played.loop_ended = run_frames(game, 1) == 0;
+        ++frames_run;
+        if (played.clear_frame == 0 && cleared(game.play))
+            played.clear_frame = frames_run;
         for (; next < replay.expectations.size() && replay.expectations[next].at_poll <= host.polls; ++next) {
             const Expectation& expected = replay.expectations[next];
             const Values actual = state_of(game);
@@ -274,80 +322,162 @@ std::string play_replay(const Replay& replay)
     EXPECT_TRUE(host.script.empty()) << "the loop ended before the script";
     EXPECT_EQ(next, replay.expectations.size()) << "expectations never reached";
     EXPECT_FALSE(host.budget_spent);
-    return full_dump(game);
+    played.dump = full_dump(game);
+    return played;
 }
 
 TEST(Replay, LabyrinthLevelOnePlaysToItsClearTheSameWayEveryTime)
 {
-    const Replay replay = read_replay(LEVEL1_REPLAY);
+    const Replay replay = read_replay(replay_path(1));
     ASSERT_FALSE(replay.runs.empty());
     ASSERT_EQ(replay.expectations.size(), 3u);
+    EXPECT_EQ(replay.saved, "") << "level 1 is played as a fresh game";
     const Values& cleared = replay.expectations[1].values;
     EXPECT_EQ(cleared.at("outcome"), std::to_string(OUTCOME_CLEARED));
     EXPECT_EQ(cleared.at("items_left"), "0");
     const Values& next_level = replay.expectations[2].values;
     EXPECT_EQ(next_level.at("level"), "2");
 
-    const std::string first = play_replay(replay);
-    const std::string second = play_replay(replay);
-    EXPECT_EQ(first, second);
+    const Played first = play_replay(replay);
+    const Played second = play_replay(replay);
+    EXPECT_EQ(first.dump, second.dump);
     EXPECT_EQ(count_cells(CELL_ITEM) + count_cells(CELL_FOOD), 0) << "level 1 is bare";
 }
 
-// --- The tool that writes the replay -------------------------------------
-
-TEST(ReplayTool, DISABLED_RecordLabyrinthLevel1)
+void check_level_replay(int n, int levels)
 {
+    SCOPED_TRACE(testing::Message() << "level " << n << ", " << replay_path(n));
+    ASSERT_TRUE(fs::exists(replay_path(n))) << "every level needs its replay (see replay_test.cpp)";
+    const Replay replay = read_replay(replay_path(n));
+    EXPECT_EQ(replay.saved, saved_game_for(n));
+    ASSERT_FALSE(replay.expectations.empty());
+    EXPECT_EQ(replay.expectations.front().values.at("level"), std::to_string(n));
+
+    const Played played = play_replay(replay);
+    ASSERT_GT(played.clear_frame, 0) << "the level is not cleared";
+    EXPECT_LE(played.clear_frame, static_cast<long>(level_allowance(n)) * FRAMES_PER_SECOND);
+    if (n == levels) {
+        EXPECT_TRUE(played.loop_ended) << "clearing the last level ends the game";
+        EXPECT_EQ(level, n);
+    } else {
+        EXPECT_FALSE(played.loop_ended);
+        EXPECT_EQ(level, n + 1);
+    }
+}
+
+TEST(Replay, EveryShippedLevelIsClearedWithinItsCountdown)
+{
+    const int levels = count_levels();
+    ASSERT_GE(levels, 1);
+    for (int n = 1; n <= levels; ++n)
+        check_level_replay(n, levels);
+    for (const auto& entry : fs::directory_iterator(REPLAY_DIR)) {
+        int n = 0;
+        if (std::sscanf(entry.path().filename().c_str(), "level-%d.txt", &n) == 1) {
+            EXPECT_LE(n, levels) << entry.path() << " replays a level the level file does not hold";
+        }
+    }
+}
+
+// --- The tool that writes the replays ------------------------------------
+
+// The levels named in GLIDORA_RECORD_LEVELS (such as "3,7,12"), or all.
+std::vector<int> levels_to_record(int levels)
+{
+    std::vector<int> chosen;
+    const char* list = std::getenv("GLIDORA_RECORD_LEVELS");
+    if (!list || !*list) {
+        for (int n = 1; n <= levels; ++n)
+            chosen.push_back(n);
+        return chosen;
+    }
+    std::stringstream parts(list);
+    std::string part;
+    while (std::getline(parts, part, ','))
+        chosen.push_back(std::stoi(part));
+    return chosen;
+}
+
+void record_level(int n, int levels)
+{
+    SCOPED_TRACE(testing::Message() << "level " << n);
     TinyScreen tiny;
     HeadlessPlay game;
-    start_play(game, LABYRINTH_GEOMETRY);
+    const std::string saved = saved_game_for(n);
+    start_play(game, LABYRINTH_GEOMETRY, saved.empty() ? nullptr : saved.c_str());
     host.recording = true;
     Replay replay;
+    replay.saved = saved;
 
     ASSERT_TRUE(frame(game));
+    ASSERT_EQ(level, n);
     replay.expectations.push_back({host.polls, "composed", {}});
     for (const char* key : {"board", "items_left", "clock_seconds", "head_x", "head_y", "lives", "level"})
         replay.expectations.back().values[key] = state_of(game).at(key);
 
+    const Route route = plan_route(Board);
+    ASSERT_FALSE(route.empty()) << "the planner finds no route";
+    std::string moves;
+    for (const int d : route)
+        moves += "LRUD"[d];
+    std::size_t moves_made = 0;
+    long clear_frame = 0;
     KeySet held;
     bool done = false;
-    for (int frames_left = 20000; !done; --frames_left) {
-        ASSERT_GT(frames_left, 0) << "no clear in sight";
-        if (game.play.outcome == OUTCOME_NONE) {
-            if (game.play.step == 0) {
-                // Nothing left to reach once the last piece is under the
-                // head: the next frame's count finds the level cleared.
-                const int d = first_step_to_nearest_target(game.play);
-                held = d >= 0 ? keys({STEER_DIRECTIONS[d].key}) : NOTHING;
-            }
-        } else {
-            ASSERT_EQ(game.play.outcome, OUTCOME_CLEARED);
+    for (long frames_run = 1; !done; ++frames_run) {
+        // The countdown would have run out long before.
+        ASSERT_LT(frames_run, 2L * level_allowance(n) * FRAMES_PER_SECOND) << "no clear in sight";
+        const bool starts_a_move = game.play.outcome == OUTCOME_NONE && game.play.step == 0;
+        if (starts_a_move)
+            held = moves_made < route.size() ? keys({ARROW_KEYS[route[moves_made]].key}) : NOTHING;
+        if (game.play.outcome != OUTCOME_NONE) {
+            ASSERT_TRUE(cleared(game.play)) << "outcome " << game.play.outcome << " after " << moves_made << " of the "
+                                            << route.size() << " moves of the route";
             // The frame that brings the banner to 80 waits; Enter in its own
             // poll ends the wait at once.
             done = game.play.outcome_frames == 79;
             held = done ? ENTER : NOTHING;
-            if (done)
+            if (done) {
                 replay.expectations.push_back({host.polls, "cleared", {}});
-            if (done)
                 for (const auto& [key, value] : state_of(game))
                     replay.expectations.back().values[key] = value;
+            }
         }
-        ASSERT_TRUE(frame(game, held));
+        const bool ran = frame(game, held);
+        ASSERT_TRUE(ran || (done && n == levels)) << "the loop ended";
+        if (starts_a_move && moves_made < route.size()) {
+            ASSERT_EQ(game.play.step, 1) << "move " << moves_made << " of the route " << moves << " was refused";
+            ++moves_made;
+        }
+        if (clear_frame == 0 && cleared(game.play))
+            clear_frame = frames_run;
     }
-    replay.expectations.push_back({host.polls, "next-level", {}});
-    for (const auto& [key, value] : state_of(game))
-        replay.expectations.back().values[key] = value;
+    if (n < levels) {
+        replay.expectations.push_back({host.polls, "next-level", {}});
+        for (const auto& [key, value] : state_of(game))
+            replay.expectations.back().values[key] = value;
+    }
     replay.runs = run_lengths(host.recorded_polls);
     ASSERT_EQ(host.polls, static_cast<long>(host.recorded_polls.size()));
 
-    const std::string header =
-        "# GLIDORA replay: level 1 of media/mapy.txt, from a fresh labyrinth game to its clear.\n"
-        "# Written by ReplayTool.DISABLED_RecordLabyrinthLevel1; format in tests/replay_test.cpp.\n"
-        "# <count> <keys>: that many polls with those keys held ('-' for none).\n"
-        "# expect: the play state once the polls above have been made.\n";
+    const std::string header = "# GLIDORA replay: level " + std::to_string(n) +
+                               " of media/mapy.txt, from its start to its clear.\n"
+                               "# Written by ReplayTool.DISABLED_RecordEveryLevel; format in tests/replay_test.cpp.\n"
+                               "# <count> <keys>: that many polls with those keys held ('-' for none).\n"
+                               "# expect: the play state once the polls above have been made.\n";
     fs::create_directories(REPLAY_DIR);
-    write_replay(LEVEL1_REPLAY, replay, header);
-    std::printf("wrote %s: %zu runs, %ld polls\n", LEVEL1_REPLAY.c_str(), replay.runs.size(), host.polls);
+    write_replay(replay_path(n), replay, header);
+    std::printf("level %2d: %3zu moves, cleared in frame %5ld of %5d (%3d%% of the countdown at 60 frames a second)\n"
+                "          %s\n",
+                n, route.size(), clear_frame, level_allowance(n) * FRAMES_PER_SECOND,
+                static_cast<int>(100 * clear_frame / (level_allowance(n) * FRAMES_PER_SECOND)), moves.c_str());
+}
+
+TEST(ReplayTool, DISABLED_RecordEveryLevel)
+{
+    const int levels = count_levels();
+    for (const int n : levels_to_record(levels))
+        record_level(n, levels);
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 #include "world/board.hpp"
 #include "world/progress_file.hpp"
 
-// Every play starts with the head on this cell.
-constexpr int START_COL = 10;
-constexpr int START_ROW = 13;
-
 // One trail row per pixel phase of a move, one entry per body segment.
 constexpr int TRAIL_ENTRIES = BOARD_CELLS;
 // A push writes entry `length`, so the body stops one short of a full row.

@@ -8,6 +8,11 @@ constexpr int BOARD_COLS = 21;
 constexpr int BOARD_ROWS = 17;
 constexpr int BOARD_CELLS = BOARD_COLS * BOARD_ROWS;
 
+// Every play starts with the head on this cell, so every level keeps it
+// free.
+constexpr int START_COL = 10;
+constexpr int START_ROW = 13;
+
 // The rules classify codes by signed thresholds (at most 2 is passable,
 // at least 5 is a body), which is why 4 is left unused.
 enum CellCode : int {

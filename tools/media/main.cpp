@@ -1,4 +1,5 @@
-// Writes every file of media/ into the directory given as the only argument (default: media).
+// Writes every file of media/ but the levels (the level tool packs those) into the
+// directory given as the only argument (default: media).
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
@@ -23,7 +24,6 @@ int main(int argc, char** argv) {
     }
     try {
         media::write_font_files(media_dir);
-        media::write_levels(media_dir);
         media::write_sprite_sheet(media_dir);
         media::write_pictures(media_dir);
         media::write_sounds(media_dir);

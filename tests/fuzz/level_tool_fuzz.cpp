@@ -1,0 +1,33 @@
+// Any bytes as a level file and as a level source: the level tool's
+// readers stay inside their input, place every problem inside it, and call
+// a file clean only when it is exactly what packing its levels writes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "level_check.hpp"
+#include "level_layout.hpp"
+#include "level_source.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    const CheckedFile checked = check_level_text(bytes);
+    for (const FileProblem& problem : checked.problems) {
+        if (problem.byte < 0 || problem.byte > static_cast<long long>(size) || problem.line < 1 ||
+            problem.column < 1 || problem.column > static_cast<long long>(size) + 1)
+            __builtin_trap();
+    }
+    if (checked.problems.empty()) {
+        const std::string packed = level_file_text(checked.levels);
+        if (bytes != packed && std::string(bytes) + LINE_END != packed)
+            __builtin_trap();
+    }
+
+    const SourceLevel source = read_level_source(bytes);
+    if (source.problems.empty() && read_level_source(level_source_text(source.grid, source.title)).grid != source.grid)
+        __builtin_trap();
+    return 0;
+}
