@@ -77,6 +77,23 @@ static void start_sound()
         host_enable_sound();
 }
 
+// On a busy machine the library can give up waiting for the X server to
+// map the new window; seen now and then when several games start at once.
+// A second try after a pause then opens it. Without any X display every
+// try fails at once.
+constexpr int WINDOW_TRIES = 3;
+constexpr double WINDOW_RETRY_PAUSE = 0.5;
+
+static ALLEGRO_DISPLAY* open_window()
+{
+    ALLEGRO_DISPLAY* opened = al_create_display(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    for (int tried = 1; !opened && tried < WINDOW_TRIES; ++tried) {
+        al_rest(WINDOW_RETRY_PAUSE);
+        opened = al_create_display(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    }
+    return opened;
+}
+
 bool init_game(int* level_count)
 {
     if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
@@ -89,7 +106,7 @@ bool init_game(int* level_count)
         report("cannot be initialised", "Allegro's add-ons");
     start_sound();
 
-    display = al_create_display(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    display = open_window();
     if (!display)
         report("cannot be opened (is there an X display?)", "the window");
     else {
