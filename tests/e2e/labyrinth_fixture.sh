@@ -30,6 +30,10 @@ cell_holds_wall() {
     screen_shows "$(cell_inside "$1" "$2")" "$WALL_TILE"
 }
 
+cell_open() {
+    ! cell_holds_wall "$@"
+}
+
 # Level 1 or 2 is on the board: its own corner wall is drawn, the other
 # level's is not, and no transition covers the board.
 level_composed() {

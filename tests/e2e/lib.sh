@@ -71,8 +71,9 @@ prepare_media() {
     rm -f "$WORK/game/media/stg.txt"
 }
 
+# Any arguments go before the binary: a command to run it through.
 start_game() {
-    (cd "$WORK/game" && exec "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
+    (cd "$WORK/game" && exec "$@" "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
     GAME_PID=$!
 }
 
