@@ -15,6 +15,8 @@ START_COL=10
 START_ROW=13
 cell_top() { echo $((BOARD_Y + CELL * $1)); }
 cell_left() { echo $((BOARD_X + CELL * $1)); }
+START_CELL_CLASSIC="${CELL}x${CELL}+$(cell_left "$START_COL")+$(cell_top "$START_ROW")"
+START_COLUMN="${CELL}x663+$(cell_left "$START_COL")+$BOARD_Y"
 
 # The head's eyes are the only white on the board. Where they sit inside the
 # head picture depends on its heading; read it from the sprite sheet (a
@@ -87,9 +89,9 @@ steer_to() {
     else
         low=$(($(cell_top "$food_row") + 6)) high=$(($(cell_top $((food_row + 1))) - 2))
     fi
-    local column="${CELL}x663+$(cell_left "$START_COL")+$BOARD_Y" top head_y
+    local top head_y
     for _ in $(seq 2000); do
-        top=$(eyes_top "$column")
+        top=$(eyes_top "$START_COLUMN")
         ((top >= 0)) || fail "the head left its column before the turn"
         head_y=$((top - offset))
         if ((head_y >= low && head_y <= high)); then
@@ -103,18 +105,16 @@ steer_to() {
     fail "the head never came near row $food_row"
 }
 
+# The head's picture on the start cell before the first key; it changes
+# with the heading as soon as a key is taken.
 START_EYES=
 head_left_start() {
-    [ "$(eyes_box "$(cell_whole_classic "$START_COL" "$START_ROW")")" != "$START_EYES" ]
-}
-
-cell_whole_classic() {
-    echo "${CELL}x${CELL}+$(cell_left "$1")+$(cell_top "$2")"
+    [ "$(eyes_box "$START_CELL_CLASSIC")" != "$START_EYES" ]
 }
 
 # Once the head runs along a row its eyes are outside the start column.
 head_left_column() {
-    (($(eyes_top "${CELL}x663+$(cell_left "$START_COL")+$BOARD_Y") < 0))
+    (($(eyes_top "$START_COLUMN") < 0))
 }
 
 start_to_title
@@ -129,7 +129,7 @@ eaten=no
 for attempt in 1 2 3; do
     read -r food_col food_row <<<"$(find_food)"
     [ -n "$food_col" ] || fail "no food on the board in play $attempt"
-    START_EYES=$(eyes_box "$(cell_whole_classic "$START_COL" "$START_ROW")")
+    START_EYES=$(eyes_box "$START_CELL_CLASSIC")
     steer_to "$food_col" "$food_row"
     # A loaded machine slows the frames: give the run across the board time.
     deadline=$((SECONDS + 120))

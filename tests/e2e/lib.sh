@@ -191,9 +191,9 @@ green_pixels() {
 }
 
 # --- Reading the live screen ------------------------------------------------
-# The probe grabs the screen once per call and answers for each region
-# (WxH+X+Y): mean red, green and blue, a digest of its pixels, and the
-# count and bounding box of the pixels inside an optional colour box.
+# The probe answers for each region (WxH+X+Y) of the screen: mean red, green
+# and blue, a digest of its pixels, and the count and bounding box of the
+# pixels inside an optional colour box.
 
 # One probe runs beside the X server and answers through two pipes, which
 # (unlike a coprocess's) command substitutions inherit.
@@ -247,16 +247,13 @@ wait_until() {
     shift 2
     local deadline=$((SECONDS + seconds))
     until "$@"; do
-        if ((SECONDS >= deadline)); then
-            screenshot "$WORK/failed.png" 2>/dev/null && cp "$WORK/failed.png" "/tmp/glidora-e2e-failed-$(basename "$0" .sh).png"
-            fail "$what: not within $seconds seconds"
-        fi
+        ((SECONDS < deadline)) || fail "$what: not within $seconds seconds"
         sleep 0.05
     done
 }
 
-# Holds keys down for one command; the game polls, so a key must be down
-# across at least one poll.
+# A key down until it is released: the game polls, so a key counts only
+# while it is down at a poll.
 hold() {
     xdotool keydown "$1"
 }
