@@ -3,6 +3,8 @@
 #include <allegro5/allegro_primitives.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -181,6 +183,177 @@ TEST_F(Background, TheLevelCountFillsTheGapInItsLine)
         for (int y = 588; y < 610; ++y)
             yellow_pixels += composed(x, y) == yellow;
     EXPECT_GT(yellow_pixels, 5);
+}
+
+// What the side column's panels hold once composed over a black picture:
+// every text is a row band with one or two pieces, each anchored the way it
+// is aligned; the icons are boxes. Anything drawn elsewhere inside a panel is
+// a fault, and so is a piece that is missing, misplaced or off colour.
+enum Anchor { LEFT_EDGE, LEFT_AFTER_A_BLANK, CENTRE, RIGHT_EDGE };
+
+struct TextPiece {
+    Anchor anchor;
+    int x;
+    Pixel colour;
+};
+
+struct TextRow {
+    int y;
+    std::vector<TextPiece> pieces;
+};
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+struct PanelContents {
+    PanelEdges edges;
+    std::vector<TextRow> rows;
+    std::vector<Box> icons;
+};
+
+struct ColumnContents {
+    VariantGeometry geometry;
+    int left, right;
+    std::vector<PanelContents> panels;
+};
+
+const Pixel GREY = {166, 166, 166};
+const Pixel YELLOW = {226, 226, 106};
+
+std::vector<TextRow> key_rows(int first_y, int pitch, int rows, int key_x, int action_x)
+{
+    std::vector<TextRow> table;
+    for (int row = 0; row < rows; ++row)
+        table.push_back({first_y + pitch * row, {{LEFT_EDGE, key_x, YELLOW}, {RIGHT_EDGE, action_x, GREY}}});
+    return table;
+}
+
+template <typename T>
+std::vector<T> joined(std::vector<T> a, const std::vector<T>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const ColumnContents CONTENTS[] = {
+    {CLASSIC_GEOMETRY,
+     20,
+     170,
+     {
+         {{180, 220}, {}, {{36, 181, 36 + 38, 181 + 38}, {116, 181, 116 + 38, 181 + 38}}},
+         {{250, 330}, {{255, {{CENTRE, 96, GREY}}}}, {}},
+         {{365, 635},
+          joined(joined({{377, {{CENTRE, 96, {139, 199, 139}}}}}, key_rows(410, 22, 4, 30, 160)),
+                 {{530, {{LEFT_AFTER_A_BLANK, 25, GREY}}},
+                  {550, {{LEFT_EDGE, 25, GREY}}},
+                  {570, {{LEFT_EDGE, 25, GREY}}}}),
+          {}},
+     }},
+    {LABYRINTH_GEOMETRY,
+     10,
+     160,
+     {
+         {{170, 210}, {}, {}},
+         {{250, 330},
+          {},
+          {{30, 252, 69, 291}, {100, 252, 139, 291}, {30, 288, 69, 327}, {100, 288, 139, 327}}},
+         {{348, 388}, {}, {}},
+         {{408, 648},
+          joined(joined({{423, {{CENTRE, 88, {199, 199, 199}}}}}, key_rows(453, 20, 5, 18, 150)),
+                 {{568, {{LEFT_EDGE, 18, GREY}}},
+                  {588, {{LEFT_EDGE, 18, GREY}, {CENTRE, 58, YELLOW}}},
+                  {608, {{LEFT_EDGE, 18, GREY}}}}),
+          {}},
+     }},
+};
+
+// The rows of a text band that only its own glyphs reach: below the accents
+// of its capitals' line and above the next line's ascenders.
+constexpr int BAND_TOP = 2;
+constexpr int BAND_BOTTOM = 19;
+// Where a glyph may still leave ink: descenders and antialiased edges.
+constexpr int INK_BOTTOM = 22;
+
+bool in_box(const Box& box, int x, int y) { return x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1; }
+
+TEST_F(Background, EveryPanelHoldsItsTextsAndIconsAndNothingElse)
+{
+    remove_media_file("tpp.jpg");
+    const Pixel fill = {30, 30, 30};  // the dark veil over a black picture
+    constexpr int INSIDE_FRAME = 7;
+    for (const ColumnContents& column : CONTENTS) {
+        compose(column.geometry);
+        for (const PanelContents& panel : column.panels) {
+            SCOPED_TRACE("variant " + std::to_string(column.geometry.variant) + ", panel at " +
+                         std::to_string(panel.edges.top));
+            const Box inside = {column.left + INSIDE_FRAME, panel.edges.top + INSIDE_FRAME,
+                                column.right - INSIDE_FRAME, panel.edges.bottom - INSIDE_FRAME};
+            EXPECT_EQ(composed(inside.x0, inside.y1), fill);
+
+            int stray = 0;
+            for (int x = inside.x0; x <= inside.x1; ++x) {
+                for (int y = inside.y0; y <= inside.y1; ++y) {
+                    if (composed(x, y) == fill)
+                        continue;
+                    bool expected = false;
+                    for (const TextRow& row : panel.rows)
+                        expected |= y >= row.y && y <= row.y + INK_BOTTOM;
+                    for (const Box& icon : panel.icons)
+                        expected |= in_box(icon, x, y);
+                    stray += !expected;
+                }
+            }
+            EXPECT_EQ(stray, 0) << "pixels drawn outside every text and icon";
+
+            for (const Box& icon : panel.icons) {
+                int drawn = 0;
+                for (int x = icon.x0; x <= icon.x1; ++x)
+                    for (int y = icon.y0; y <= icon.y1; ++y)
+                        drawn += composed(x, y) != fill;
+                EXPECT_GT(drawn, 100) << "icon at " << icon.x0 << ", " << icon.y0;
+            }
+
+            for (const TextRow& row : panel.rows) {
+                for (const TextPiece& piece : row.pieces) {
+                    SCOPED_TRACE("text at y " + std::to_string(row.y) + ", x " + std::to_string(piece.x));
+                    // A glyph's inner pixels carry the text's colour unblended;
+                    // its thin strokes may not, so the edges are read from
+                    // all the ink of the row, unless a second piece shares it.
+                    const bool alone = row.pieces.size() == 1 || piece.anchor != CENTRE;
+                    int left = INT_MAX, right = INT_MIN, of_colour = 0;
+                    for (int x = inside.x0; x <= inside.x1; ++x) {
+                        for (int y = row.y + BAND_TOP; y <= row.y + BAND_BOTTOM; ++y) {
+                            const Pixel p = composed(x, y);
+                            of_colour += p == piece.colour;
+                            if (alone ? p != fill : p == piece.colour) {
+                                left = std::min(left, x);
+                                right = std::max(right, x);
+                            }
+                        }
+                    }
+                    ASSERT_GT(of_colour, 0) << "no pixel of the text's colour";
+                    switch (piece.anchor) {
+                    case LEFT_EDGE:
+                        EXPECT_GE(left, piece.x - 1);
+                        EXPECT_LE(left, piece.x + 3);
+                        break;
+                    case LEFT_AFTER_A_BLANK:
+                        EXPECT_GE(left, piece.x + 4);
+                        EXPECT_LE(left, piece.x + 9);
+                        break;
+                    case CENTRE:
+                        EXPECT_NEAR((left + right) / 2.0, piece.x, 2.5);
+                        break;
+                    case RIGHT_EDGE:
+                        EXPECT_LE(right, piece.x);
+                        EXPECT_GE(right, piece.x - 3);
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }
 
 int count_cells(int code)

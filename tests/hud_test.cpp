@@ -128,6 +128,45 @@ TEST(Hud, TheClockPadsSecondsToTwoDigitsAndPutsAZeroBeforeTheMinutes)
     }
 }
 
+// Where one field of the clock leaves ink: the minutes with the colon, or
+// the seconds. Only the shape counts; the colour changes with the time.
+enum ClockField { MINUTES, SECONDS };
+
+std::vector<bool> clock_field(const VariantGeometry& geometry, int seconds, ClockField field)
+{
+    const ClockPlace& at = clock_place(geometry);
+    select_variant(geometry);
+    clear_screen(BLACK);
+    draw_clock(&seconds, 1);
+    const int x0 = field == MINUTES ? 0 : at.minutes_right + 1;
+    const int x1 = field == MINUTES ? at.minutes_right : at.seconds_right + 2;
+    std::vector<bool> ink;
+    for (int x = x0; x <= x1; ++x)
+        for (int y = at.digits_y - 4; y <= at.digits_y + 40; ++y)
+            ink.push_back(screen_pixel(x, y) != BLACK);
+    return ink;
+}
+
+TEST(Hud, EachFieldOfTheClockShowsItsOwnPartOfTheTime)
+{
+    // Read against each other: 75 s is 01:15, so its minutes are those of
+    // 60 s and its seconds those of 15 s; 5 s is 00:05.
+    struct Case {
+        int seconds, same_minutes_as, same_seconds_as, other_minutes, other_seconds;
+    };
+    for (const VariantGeometry& geometry : {CLASSIC_GEOMETRY, LABYRINTH_GEOMETRY}) {
+        for (const Case& c : {Case{75, 60, 15, 0, 16}, Case{5, 0, 125, 60, 6}, Case{600, 659, 0, 540, 1}}) {
+            SCOPED_TRACE("variant " + std::to_string(geometry.variant) + ", " + std::to_string(c.seconds) + " s");
+            const auto minutes = clock_field(geometry, c.seconds, MINUTES);
+            const auto seconds = clock_field(geometry, c.seconds, SECONDS);
+            EXPECT_TRUE(minutes == clock_field(geometry, c.same_minutes_as, MINUTES));
+            EXPECT_TRUE(seconds == clock_field(geometry, c.same_seconds_as, SECONDS));
+            EXPECT_FALSE(minutes == clock_field(geometry, c.other_minutes, MINUTES));
+            EXPECT_FALSE(seconds == clock_field(geometry, c.other_seconds, SECONDS));
+        }
+    }
+}
+
 TEST(Hud, ACountdownPastZeroStillReadsZero)
 {
     select_variant(LABYRINTH_GEOMETRY);

@@ -2,7 +2,8 @@
 // outcome banner.
 
 #include <climits>
-#include <vector>
+#include <cstddef>
+#include <iterator>
 
 #include "play/outcomes.hpp"
 #include "snake_fixtures.hpp"
@@ -291,15 +292,22 @@ TEST(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
     start_labyrinth_on(game);
     clear_the_board(game, 1, 5, 0);
     game.play.clock_seconds = 0;
-    const double before = host.now;
     ASSERT_TRUE(frame(game));
-    EXPECT_GE(host.now - before, 0.1) << "the rest between the time-up and the life-lost sounds";
     EXPECT_EQ(game.play.outcome, OUTCOME_TIME_UP);
     EXPECT_EQ(game.play.lives, 4);
-    std::vector<SampleId> order;
-    for (const SampleStart& start : host.samples)
-        order.push_back(start.sample);
-    EXPECT_EQ(order, (std::vector<SampleId>{LEVEL_CLEARED, TIME_UP, LIFE_LOST}));
+    struct Heard {
+        SampleId sample;
+        float gain, speed;
+    };
+    const Heard in_order[] = {{LEVEL_CLEARED, 1.0f, 1.0f}, {TIME_UP, 1.0f, 1.0f}, {LIFE_LOST, 1.3f, 0.7f}};
+    ASSERT_EQ(host.samples.size(), std::size(in_order));
+    for (std::size_t i = 0; i < host.samples.size(); ++i) {
+        EXPECT_EQ(host.samples[i].sample, in_order[i].sample) << "sound " << i;
+        EXPECT_FLOAT_EQ(host.samples[i].gain, in_order[i].gain) << "sound " << i;
+        EXPECT_FLOAT_EQ(host.samples[i].speed, in_order[i].speed) << "sound " << i;
+        EXPECT_EQ(host.samples[i].flip, host.samples[0].flip) << "all in one frame";
+    }
+    EXPECT_GE(host.samples[2].at - host.samples[1].at, 0.1) << "the rest between time-up and life-lost";
 
     frames(game, NOTHING, 78);
     EXPECT_LT(game.play.clock_seconds, 0) << "the frozen snake keeps the clock running";

@@ -18,6 +18,7 @@
 #include "harness/scripted_host.hpp"
 #include "play/frame_loop.hpp"
 #include "view/assets.hpp"
+#include "view/item_layer.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 
@@ -228,9 +229,11 @@ inline int first_step_to_nearest_target(const PlayState& play)
 // --- Pixel probes -----------------------------------------------------
 
 // Makes the composed background and the screen fully transparent, so that
-// the next frame leaves on the screen only what that frame drew.
+// the next frame leaves on the screen only what that frame drew. The
+// picture with the items on it was made from the old background.
 inline void blank_screen()
 {
+    forget_item_layer();
     ALLEGRO_BITMAP* previous = al_get_target_bitmap();
     al_set_target_bitmap(screen_background);
     al_clear_to_color(al_map_rgba(0, 0, 0, 0));
@@ -310,11 +313,13 @@ struct CodedSheet {
                 al_put_pixel(x, y, al_map_rgba(x & 255, y & 255, (x >> 8) | ((y >> 8) << 4), 255));
         al_set_target_bitmap(previous);
         sprites = coded;
+        forget_item_layer();
     }
     ~CodedSheet()
     {
         sprites = real;
         al_destroy_bitmap(coded);
+        forget_item_layer();
     }
     CodedSheet(const CodedSheet&) = delete;
     CodedSheet& operator=(const CodedSheet&) = delete;

@@ -5,6 +5,7 @@
 #include "app/saved_game.hpp"
 #include "view/assets.hpp"
 #include "view/host.hpp"
+#include "view/item_layer.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 
@@ -38,6 +39,7 @@ static void release_display_and_bitmaps()
         al_destroy_display(display);
     display = nullptr;
     screen_target = nullptr;
+    release_item_layer();
     for (ALLEGRO_BITMAP** bitmap : {&backdrop, &sprites, &screen_background}) {
         if (*bitmap)
             al_destroy_bitmap(*bitmap);

@@ -10,6 +10,7 @@
 #include "view/background.hpp"
 #include "view/host.hpp"
 #include "view/hud.hpp"
+#include "view/item_layer.hpp"
 #include "view/pause.hpp"
 
 static void run_labyrinth_part(PlayState& play)
@@ -55,9 +56,10 @@ bool run_frame(PlayState& play)
     if (host_key_down(ALLEGRO_KEY_ESCAPE))
         return false;
     host_poll_keyboard();
-    al_draw_bitmap(screen_background, 0, 0, 0);
-
     const bool labyrinth = variant == VARIANT_LABYRINTH;
+    // A frame that composes a new attempt still shows the old background.
+    draw_play_background(labyrinth && play.board_composed);
+
     if (labyrinth)
         run_labyrinth_part(play);
     else

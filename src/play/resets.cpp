@@ -6,7 +6,6 @@
 
 constexpr double WAIT_POLL_REST = 0.001;
 constexpr double REST_FRAME_SECONDS = 0.001;
-constexpr double MOVING_FRAME_SPIN = 0.003;
 
 void wait_for_enter()
 {

@@ -7,6 +7,7 @@
 void wait_for_enter();
 // The rhythm of a frame: a 3 ms spin while the snake moves (or stands
 // frozen by an outcome), a 1 ms rest while it waits for a key.
+constexpr double MOVING_FRAME_SPIN = 0.003;
 void pace_frame(PlayState& play);
 
 void restart_classic_play(PlayState& play);

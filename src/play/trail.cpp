@@ -74,9 +74,12 @@ void draw_body(const PlayState& play)
     const int* xs = play.trail_x + row_start(play.step);
     const int* ys = play.trail_y + row_start(play.step);
     // Each segment once, later ones over earlier ones; at a corner two
-    // neighbours overlap in the middle of the move.
+    // neighbours overlap in the middle of the move. Held, the whole body
+    // reaches the display as one batch, still in this order.
+    al_hold_bitmap_drawing(true);
     for (int m = 0; m < play.length; ++m)
         draw_sprite_scaled(segment, xs[m], ys[m], cell_size, cell_size);
+    al_hold_bitmap_drawing(false);
 }
 
 void draw_pending_segment(const PlayState& play)

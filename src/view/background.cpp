@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "view/assets.hpp"
+#include "view/item_layer.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
@@ -193,6 +194,7 @@ constexpr int STAND_IN_HEIGHT = 700;
 // screen, so it must exist even when the picture could not be read.
 static void replace_background_picture()
 {
+    forget_item_layer();
     if (screen_background)
         al_destroy_bitmap(screen_background);
     screen_background = al_load_bitmap(PLAY_PICTURE_FILE);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "view/assets.hpp"
+#include "view/item_layer.hpp"
 #include "view/pictures_by_state.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
@@ -66,15 +67,6 @@ void draw_clock(const int* clock_seconds, int clock_running)
         draw_number(font_large, colour, at.seconds_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "0%d", seconds);
 }
 
-// The labyrinth's pictures are cut from the sheet at the cell size, which
-// there is their own size.
-static SpriteRect cell_sized(SpriteName name)
-{
-    SpriteRect picture = sprite_rect(name);
-    picture.width = picture.height = cell_size;
-    return picture;
-}
-
 // The item and food counts sit between the two icons of their panel row.
 constexpr int COUNT_X = 85;
 constexpr int ITEM_COUNT_Y = 255;
@@ -86,12 +78,13 @@ void draw_items(int& total)
     int food = 0;
     for (int row = 0; row < BOARD_ROWS; ++row) {
         for (int col = 0; col < BOARD_COLS; ++col) {
-            const int code = Board[col][row];
-            if (code != CELL_FOOD && code != CELL_ITEM)
-                continue;
-            draw_sprite(cell_sized(code == CELL_FOOD ? SPR_FOOD : SPR_ITEM), cell_left(col), cell_top(row));
-            ++(code == CELL_FOOD ? food : items);
+            items += Board[col][row] == CELL_ITEM;
+            food += Board[col][row] == CELL_FOOD;
         }
+    }
+    if (!items_already_on_screen()) {
+        draw_board_items();
+        keep_items_in_layer();
     }
     const ALLEGRO_COLOR light = al_map_rgb(222, 222, 222);
     draw_number(font_medium, light, COUNT_X, ITEM_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", items);

@@ -16,6 +16,13 @@ SpriteRect sprite_rect(SpriteName name, int row)
     return rect;
 }
 
+SpriteRect cell_sized(SpriteName name)
+{
+    SpriteRect picture = sprite_rect(name);
+    picture.width = picture.height = cell_size;
+    return picture;
+}
+
 void draw_sprite(SpriteRect source, int x, int y)
 {
     al_draw_bitmap_region(sprites, source.x, source.y, source.width, source.height, x, y, 0);

@@ -60,6 +60,9 @@ constexpr int SPRITE_SHEET_MIN_WIDTH = 540;
 constexpr int SPRITE_SHEET_MIN_HEIGHT = 422;
 
 SpriteRect sprite_rect(SpriteName name, int row = 0);
+// The labyrinth's pictures are cut from the sheet at the cell size, which
+// there is their own size.
+SpriteRect cell_sized(SpriteName name);
 
 // Onto the current target, flags 0, with the library's default
 // premultiplied blending, on which every tinted effect relies.

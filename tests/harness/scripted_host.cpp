@@ -59,5 +59,5 @@ void host_flip()
 
 void host_play_sample(SampleId sample, float gain, float speed)
 {
-    host.samples.push_back({sample, gain, speed, host.flips});
+    host.samples.push_back({sample, gain, speed, host.flips, host.now});
 }

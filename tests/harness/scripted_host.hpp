@@ -22,6 +22,7 @@ struct SampleStart {
     float gain;
     float speed;
     long flip;  // flips done before the start: the frame it belongs to
+    double at;  // the virtual clock when it started
 };
 
 struct ScriptedHost {

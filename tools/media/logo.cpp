@@ -150,36 +150,57 @@ void draw_raised_head(Canvas& c, const std::vector<CoilPoint>& path) {
     }
 }
 
+constexpr Vec2 kBadgeCentre{kCoilCentre.x + 2.0f, kCoilCentre.y};
+
 void draw_badge(Canvas& c) {
     constexpr float radius = 41.0f;
     fill_soft(
         c,
         [](Vec2 p) {
-            return sd_circle(p, kCoilCentre + Vec2{2.0f, 0.0f}, radius + 1.0f);
+            return sd_circle(p, kBadgeCentre, radius + 1.0f);
         },
         hex(0x03100F, 0.6f), 2.0f);
     fill(
         c,
         [](Vec2 p) {
-            return sd_circle(p, kCoilCentre + Vec2{2.0f, 0.0f}, radius);
+            return sd_circle(p, kBadgeCentre, radius);
         },
         [](Vec2 p) { return mix(hex(0x1C4A44), hex(0x0B2424), clamp01((p.y - 4.0f) / 80.0f)); });
     fill(
         c,
         [](Vec2 p) {
-            return std::fabs(sd_circle(p, kCoilCentre + Vec2{2.0f, 0.0f}, radius - 1.6f)) - 0.9f;
+            return std::fabs(sd_circle(p, kBadgeCentre, radius - 1.6f)) - 0.9f;
         },
         with_alpha(kGold, 0.85f));
 }
 
-}  // namespace
-
-Canvas paint_logo(int width, int height) {
-    Canvas c(width, height);
+void draw_emblem(Canvas& c) {
     draw_badge(c);
     const std::vector<CoilPoint> path = coil_path();
     draw_coil(c, path);
     draw_raised_head(c, path);
+}
+
+}  // namespace
+
+// Square around the badge, as tall as the logo leaves room for above the name: the outer
+// fringe of the shadow is cut off here as it is on the sheet.
+Canvas paint_emblem() {
+    constexpr int side = 88;
+    const int left = static_cast<int>(kBadgeCentre.x) - side / 2;
+    const int top = static_cast<int>(kBadgeCentre.y) - side / 2;
+    Canvas logo(left + side, top + side);
+    draw_emblem(logo);
+    Canvas emblem(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) emblem.set(x, y, logo.pixel(left + x, top + y));
+    }
+    return emblem;
+}
+
+Canvas paint_logo(int width, int height) {
+    Canvas c(width, height);
+    draw_emblem(c);
 
     const std::string name = "GLIDORA";
     const int size = fit_text_size(kSansBold, name, 40, static_cast<float>(width) - 10.0f, 19.0f);

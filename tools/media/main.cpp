@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         media::write_sprite_sheet(media_dir);
         media::write_pictures(media_dir);
         media::write_sounds(media_dir);
+        media::write_icons(media_dir);
     } catch (const std::exception& e) {
         std::cerr << "glidora_media: " << e.what() << "\n";
         return 1;

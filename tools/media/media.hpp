@@ -11,5 +11,6 @@ void write_pictures(const std::string& media_dir);
 void write_sounds(const std::string& media_dir);
 void write_levels(const std::string& media_dir);
 void write_font_files(const std::string& media_dir);
+void write_icons(const std::string& media_dir);
 
 }  // namespace media

@@ -23,6 +23,8 @@ Canvas paint_life();
 Canvas paint_life_burst();
 Canvas paint_wall();
 Canvas paint_logo(int width, int height);
+// The logo's round badge with its snake, without the name: the desktop icon's picture.
+Canvas paint_emblem();
 Canvas paint_pause_panel(int width, int height);
 // `height` includes the two empty rows above and below that neighbouring banners share.
 Canvas paint_outcome_banner(Outcome outcome, int width, int height);

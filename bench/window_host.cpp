@@ -1,0 +1,29 @@
+// Mirrors the shipped host where time is spent: the same clock, rest and
+// flip calls. Sound is left out: the mixer runs on the library's own thread
+// and would only add noise to the figures.
+
+#include "window_host.hpp"
+
+#include "app/host_allegro.hpp"
+#include "view/host.hpp"
+
+std::function<int()> bench_held_key;
+std::vector<double> bench_flip_times;
+
+static int held_key = 0;
+
+void host_watch_display(ALLEGRO_DISPLAY*) {}
+void host_enable_sound() {}
+
+double host_time() { return al_get_time(); }
+void host_rest(double seconds) { al_rest(seconds); }
+void host_poll_keyboard() { held_key = bench_held_key ? bench_held_key() : 0; }
+bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
+
+void host_flip()
+{
+    al_flip_display();
+    bench_flip_times.push_back(al_get_time());
+}
+
+void host_play_sample(SampleId, float, float) {}

@@ -1,0 +1,31 @@
+# Removes every file listed in the install manifest (below $DESTDIR when it is
+# set, as the install put them there), then the game's own folders, those
+# named glidora, once they are empty.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (it is written by cmake --install)")
+endif()
+
+file(STRINGS "${MANIFEST}" installed)
+set(folders)
+foreach(file IN LISTS installed)
+  set(path "$ENV{DESTDIR}${file}")
+  if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+    message(STATUS "Removing: ${path}")
+    file(REMOVE "${path}")
+  endif()
+  get_filename_component(folder "${path}" DIRECTORY)
+  list(APPEND folders "${folder}")
+endforeach()
+
+list(REMOVE_DUPLICATES folders)
+foreach(folder IN LISTS folders)
+  while(folder MATCHES "/glidora(/|$)")
+    file(GLOB left "${folder}/*" "${folder}/.*")
+    if(NOT IS_DIRECTORY "${folder}" OR left)
+      break()
+    endif()
+    message(STATUS "Removing: ${folder}")
+    file(REMOVE_RECURSE "${folder}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()

@@ -1,0 +1,88 @@
+#include "view/item_layer.hpp"
+
+#include "view/assets.hpp"
+#include "view/sprites.hpp"
+#include "world/board.hpp"
+
+static ALLEGRO_BITMAP* layer = nullptr;
+static bool layer_matches_background = false;
+// Which cells held an item or food when the layer was made.
+static int layer_cells[BOARD_COLS][BOARD_ROWS];
+static bool layer_shown = false;
+
+static bool is_collectible(int code) { return code == CELL_ITEM || code == CELL_FOOD; }
+
+static bool layer_holds_the_board()
+{
+    if (!layer_matches_background)
+        return false;
+    for (int col = 0; col < BOARD_COLS; ++col) {
+        for (int row = 0; row < BOARD_ROWS; ++row) {
+            const int code = Board[col][row];
+            if (layer_cells[col][row] != (is_collectible(code) ? code : CELL_EMPTY))
+                return false;
+        }
+    }
+    return true;
+}
+
+void draw_play_background(bool items_may_be_included)
+{
+    layer_shown = items_may_be_included && layer_holds_the_board();
+    al_draw_bitmap(layer_shown ? layer : screen_background, 0, 0, 0);
+}
+
+bool items_already_on_screen()
+{
+    const bool shown = layer_shown && layer_holds_the_board();
+    layer_shown = false;
+    return shown;
+}
+
+void draw_board_items()
+{
+    const SpriteRect item = cell_sized(SPR_ITEM);
+    const SpriteRect food = cell_sized(SPR_FOOD);
+    // Held, the sprites reach the display as one batch instead of one call
+    // each.
+    al_hold_bitmap_drawing(true);
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+        for (int col = 0; col < BOARD_COLS; ++col) {
+            const int code = Board[col][row];
+            if (is_collectible(code))
+                draw_sprite(code == CELL_FOOD ? food : item, cell_left(col), cell_top(row));
+        }
+    }
+    al_hold_bitmap_drawing(false);
+}
+
+void keep_items_in_layer()
+{
+    const int width = al_get_bitmap_width(screen_background);
+    const int height = al_get_bitmap_height(screen_background);
+    if (layer && (al_get_bitmap_width(layer) != width || al_get_bitmap_height(layer) != height))
+        release_item_layer();
+    if (!layer)
+        layer = al_create_bitmap(width, height);
+    if (!layer)
+        return;
+    ALLEGRO_BITMAP* const target = al_get_target_bitmap();
+    al_set_target_bitmap(layer);
+    al_draw_bitmap(screen_background, 0, 0, 0);
+    draw_board_items();
+    al_set_target_bitmap(target);
+    for (int col = 0; col < BOARD_COLS; ++col)
+        for (int row = 0; row < BOARD_ROWS; ++row)
+            layer_cells[col][row] = is_collectible(Board[col][row]) ? Board[col][row] : CELL_EMPTY;
+    layer_matches_background = true;
+}
+
+void forget_item_layer() { layer_matches_background = false; }
+
+void release_item_layer()
+{
+    if (layer)
+        al_destroy_bitmap(layer);
+    layer = nullptr;
+    layer_matches_background = false;
+}
