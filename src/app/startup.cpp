@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 
 #include "app/host_allegro.hpp"
 #include "view/assets.hpp"
@@ -25,8 +27,29 @@ static void report(const char* problem, const char* subject)
     healthy = false;
 }
 
+// A JPEG ends with its end-of-image marker. Allegro hands libjpeg nothing
+// once a file runs out, and libjpeg, which counts on its source to supply
+// that marker there, reads on past its buffer: a JPEG cut short can hang
+// the loader for good. So the end is looked at before the loader runs.
+static bool cut_short_jpeg(const char* path)
+{
+    const std::size_t length = std::strlen(path);
+    if (length < 4 || std::strcmp(path + length - 4, ".jpg") != 0)
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !file.seekg(-2, std::ios::end))
+        return false;
+    char end[2] = {};
+    file.read(end, sizeof end);
+    return file && (static_cast<unsigned char>(end[0]) != 0xFF || static_cast<unsigned char>(end[1]) != 0xD9);
+}
+
 static ALLEGRO_BITMAP* load_picture(const char* path)
 {
+    if (cut_short_jpeg(path)) {
+        report("cut short (no end-of-image marker)", path);
+        return nullptr;
+    }
     ALLEGRO_BITMAP* picture = al_load_bitmap(path);
     if (!picture)
         report("missing or not a readable picture", path);
@@ -41,6 +64,27 @@ static ALLEGRO_SAMPLE* load_sound(const char* path)
     return sample;
 }
 
+// Every digit and letter of a Polish text, and the clock's colon.
+constexpr const char* LETTERS_TO_DRAW =
+    "0123456789:ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzĄĆĘŁŃÓŚŹŻąćęłńóśźż";
+
+// FreeType opens a font file that was cut short as long as its tables of
+// names and widths are there; without the outlines every text then draws
+// as nothing, and the game would show no clock, no count, no caption.
+static bool draws_every_letter(const ALLEGRO_FONT* font)
+{
+    ALLEGRO_USTR_INFO info;
+    const ALLEGRO_USTR* letters = al_ref_cstr(&info, LETTERS_TO_DRAW);
+    int position = 0;
+    for (int32_t letter = al_ustr_get_next(letters, &position); letter >= 0;
+         letter = al_ustr_get_next(letters, &position)) {
+        int x = 0, y = 0, width = 0, height = 0;
+        if (!al_get_glyph_dimensions(font, letter, &x, &y, &width, &height) || width <= 0 || height <= 0)
+            return false;
+    }
+    return true;
+}
+
 static void load_fonts()
 {
     font_small = al_load_ttf_font(FONT_FILE, FONT_SMALL_SIZE, 0);
@@ -48,6 +92,8 @@ static void load_fonts()
     font_large = al_load_ttf_font(FONT_FILE, FONT_LARGE_SIZE, 0);
     if (!font_small || !font_medium || !font_large)
         report("missing or not a readable TrueType font", FONT_FILE);
+    else if (!draws_every_letter(font_small) || !draws_every_letter(font_medium) || !draws_every_letter(font_large))
+        report("a TrueType font whose letters cannot be drawn (cut short or damaged)", FONT_FILE);
 }
 
 static void check_sprite_sheet()
@@ -57,12 +103,17 @@ static void check_sprite_sheet()
         report("the sprite sheet is smaller than its layout", SPRITES_FILE);
 }
 
-// Every composition loads the play picture afresh; make sure it can.
+// Every composition loads the play picture afresh; make sure it can. The
+// frame loop never clears the screen, so the picture it draws first must
+// cover the whole window.
 static void check_play_picture()
 {
     ALLEGRO_BITMAP* picture = load_picture(PLAY_PICTURE_FILE);
-    if (picture)
-        al_destroy_bitmap(picture);
+    if (!picture)
+        return;
+    if (al_get_bitmap_width(picture) < DISPLAY_WIDTH || al_get_bitmap_height(picture) < DISPLAY_HEIGHT)
+        report("smaller than the window", PLAY_PICTURE_FILE);
+    al_destroy_bitmap(picture);
 }
 
 // Debian's Allegro asserts when samples are reserved without an audio

@@ -2,7 +2,6 @@
 # The window's close button leaves like Esc: on the title screen, and in a
 # labyrinth play, which it saves. Status 0 both times.
 source "$(dirname "$0")/lib.sh"
-SEND_CLOSE=$3
 start_display
 prepare_media
 

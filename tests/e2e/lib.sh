@@ -1,20 +1,25 @@
 # Shared by the end-to-end tests: each runs the real binary in a window on
 # its own Xvfb screen, from a scratch folder holding a copy of media/.
-# Usage in a test: source lib.sh "$@"   (arguments: the binary, the repository)
+# Usage in a test: source lib.sh "$@"   (arguments: the binary, the
+# repository, the close-button client, the screen probe)
 
 set -euo pipefail
 
 GAME=$(realpath "$1")
 REPOSITORY=$(realpath "$2")
+SEND_CLOSE=${3:-}
+SCREEN_PROBE=${4:-}
 CONVERT=/usr/bin/convert
 WORK=$(mktemp -d /tmp/glidora-e2e-XXXXXX)
 XVFB_PID=
 GAME_PID=
+PROBE_PID=
 
 # Waits for the X server to be gone, so the next test cannot mistake a
 # dying server for its own.
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "$PROBE_PID" ] && kill "$PROBE_PID" 2>/dev/null || true
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
@@ -40,7 +45,10 @@ start_display() {
                 kill -0 "$XVFB_PID" 2>/dev/null || break
                 if xdpyinfo >/dev/null 2>&1; then
                     sleep 0.2
-                    kill -0 "$XVFB_PID" 2>/dev/null && return 0
+                    if kill -0 "$XVFB_PID" 2>/dev/null; then
+                        start_probe
+                        return 0
+                    fi
                     break
                 fi
                 sleep 0.1
@@ -63,8 +71,9 @@ prepare_media() {
     rm -f "$WORK/game/media/stg.txt"
 }
 
+# Any arguments go before the binary: a command to run it through.
 start_game() {
-    (cd "$WORK/game" && exec "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
+    (cd "$WORK/game" && exec "$@" "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
     GAME_PID=$!
 }
 
@@ -150,8 +159,7 @@ brightness() {
 screen_brightens() {
     local geometry=$1 threshold=$2 tries=$3
     for _ in $(seq "$tries"); do
-        screenshot "$WORK/look.png"
-        if awk -v m="$(brightness "$WORK/look.png" "$geometry")" -v t="$threshold" 'BEGIN { exit !(m > t) }'; then
+        if awk -v m="$(screen_brightness "$geometry")" -v t="$threshold" 'BEGIN { exit !(m > t) }'; then
             return 0
         fi
         sleep 0.25
@@ -180,4 +188,206 @@ green_pixels() {
     local picture=$1 geometry=$2
     "$CONVERT" "$picture" -crop "$geometry" +repage -fx 'g > r + 0.08 && g > b + 0.08 ? 1 : 0' \
         -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# --- Reading the live screen ------------------------------------------------
+# The probe answers for each region (WxH+X+Y) of the screen: mean red, green
+# and blue, a digest of its pixels, and the count and bounding box of the
+# pixels inside an optional colour box.
+
+# One probe runs beside the X server and answers through two pipes, which
+# (unlike a coprocess's) command substitutions inherit.
+start_probe() {
+    mkfifo "$WORK/probe.in" "$WORK/probe.out"
+    "$SCREEN_PROBE" <"$WORK/probe.in" >"$WORK/probe.out" &
+    PROBE_PID=$!
+    exec 7>"$WORK/probe.in" 8<"$WORK/probe.out"
+}
+
+# probe [-c R0-R1,G0-G1,B0-B1] WxH+X+Y...: a line per region.
+probe() {
+    local word line regions=0
+    for word in "$@"; do
+        [[ $word == *x*+*+* ]] && regions=$((regions + 1))
+    done
+    echo "$*" >&7
+    for _ in $(seq "$regions"); do
+        read -r line <&8 || fail "the screen probe has stopped"
+        [ "$line" != error ] || fail "the screen probe cannot read its regions"
+        echo "$line"
+    done
+}
+
+screen_mean() {
+    probe "$1" | awk '{ print $1, $2, $3 }'
+}
+
+screen_digest() {
+    probe "$1" | awk '{ print $4 }'
+}
+
+# Mean brightness (0 to 1) of a region, as the eye weighs the channels.
+screen_brightness() {
+    probe "$1" | awk '{ printf "%.4f\n", (0.2126 * $1 + 0.7152 * $2 + 0.0722 * $3) / 255 }'
+}
+
+# Whether a region shows exactly the picture a digest was taken of.
+screen_shows() {
+    [ "$(screen_digest "$1")" = "$2" ]
+}
+
+screen_differs() {
+    [ "$(screen_digest "$1")" != "$2" ]
+}
+
+# Polls a condition until it holds or the time runs out; no test waits a
+# fixed time for the game. Usage: wait_until SECONDS "what" command...
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what: not within $seconds seconds"
+        sleep 0.05
+    done
+}
+
+# A key down until it is released: the game polls, so a key counts only
+# while it is down at a poll.
+hold() {
+    xdotool keydown "$1"
+}
+
+release() {
+    xdotool keyup "$1"
+}
+
+# Presses a key again and again until a condition holds: a press that falls
+# into a frame the game does not poll for that key is lost.
+press_until() {
+    local key=$1 seconds=$2 what=$3
+    shift 3
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what: not within $seconds seconds of pressing $key"
+        press "$key"
+        sleep 0.1
+    done
+}
+
+# Starts the game and waits for the title.
+start_to_title() {
+    start_game
+    wait_for_window >/dev/null
+    wait_for_title
+}
+
+# --- The play screens ----------------------------------------------------------
+
+# The labyrinth's cells are 40 pixels from (170, 10). Each tile keeps a
+# one-pixel transparent margin, so the inside of a cell shows a tile the same
+# wherever it lies.
+cell_inside() {
+    echo "36x36+$((172 + 40 * $1))+$((12 + 40 * $2))"
+}
+
+cell_whole() {
+    echo "40x40+$((170 + 40 * $1))+$((10 + 40 * $2))"
+}
+
+LABYRINTH_CAPTION=150x32+13+213
+LABYRINTH_CLOCK=110x34+20+350
+LABYRINTH_FOOD_COUNT=40x30+65+292
+START_CELL=$(cell_whole 10 13)
+CLASSIC_LENGTH=60x30+66+185
+CLASSIC_CLOCK=115x34+25+280
+# The banner's left end, reached when it has grown to its full size.
+BANNER_END=20x30+354+305
+
+# Which banner is shown, told by its colour: cleared, crashed, time-up,
+# game-end, or none while the board shows there.
+banner() {
+    screen_mean "$BANNER_END" | awk '{
+        r = $1; g = $2; b = $3
+        if (g > r + 40 && g > b + 40) print "cleared"
+        else if (b > g + 40 && r > g + 20) print "game-end"
+        else if (r > 150 && g > 90 && b < 90) print "time-up"
+        else if (r > 150 && g < 90 && b < 90) print "crashed"
+        else print "none"
+    }'
+}
+
+banner_is() {
+    [ "$(banner)" = "$1" ]
+}
+
+# A life icon in slot i (0 to 4) of the labyrinth's lives row: red stands
+# out of the panel where the icon's own part shows.
+life_shown() {
+    screen_mean "10x10+$((17 + 28 * $1))+184" | awk '{ exit !($1 > 120 && $1 > $2 + 60) }'
+}
+
+lives_shown() {
+    local count=0 slot
+    for slot in 0 1 2 3 4; do
+        life_shown "$slot" && count=$((count + 1))
+    done
+    echo "$count"
+}
+
+# --- Data files in the scratch folder ---------------------------------------
+
+# One labyrinth level: 17 CR LF lines of 21 codes, three characters each,
+# all 0 but the cells listed as col,row=code.
+level_block() {
+    awk -v cells="$*" 'BEGIN {
+        n = split(cells, list, " ")
+        for (i = 1; i <= n; i++) {
+            split(list[i], part, "[,=]")
+            code[part[1] "," part[2]] = part[3]
+        }
+        for (row = 0; row < 17; row++) {
+            for (col = 0; col < 21; col++)
+                printf "%3d", ((col "," row) in code) ? code[col "," row] : 0
+            printf "\r\n"
+        }
+    }'
+}
+
+# The game's level file, one argument per level, each block followed by
+# its empty line: use_levels "11,13=2 0,0=3" "11,13=1".
+use_levels() {
+    local file="$WORK/game/media/mapy.txt" cells
+    : >"$file"
+    for cells in "$@"; do
+        level_block "$cells" >>"$file"
+        printf '\r\n' >>"$file"
+    done
+}
+
+PROGRESS_FILE_NAME=media/stg.txt
+
+use_progress() {
+    printf '%s' "$1" >"$WORK/game/$PROGRESS_FILE_NAME"
+}
+
+saved_progress() {
+    cat "$WORK/game/$PROGRESS_FILE_NAME" 2>/dev/null || echo "(no progress file)"
+}
+
+expect_saved() {
+    [ "$(saved_progress)" = "$1" ] || fail "$2: saved '$(saved_progress)' instead of '$1'"
+}
+
+# --- Sound -------------------------------------------------------------------
+
+# OpenAL Soft's wave backend writes everything the game plays to a file, in
+# real time, from the moment the device opens.
+capture_sound_to() {
+    cat >"$WORK/alsoft.conf" <<CONF
+drivers = wave
+[wave]
+file = $1
+CONF
+    export ALSOFT_CONF="$WORK/alsoft.conf"
 }
