@@ -24,7 +24,6 @@
 #include "play/frame_loop.hpp"
 #include "play/resets.hpp"
 #include "view/assets.hpp"
-#include "view/background.hpp"
 #include "view/host.hpp"
 #include "window_host.hpp"
 #include "world/board.hpp"
@@ -34,27 +33,22 @@ extern char** environ;
 
 namespace {
 
-struct Figure {
-    double median_ms;
-    double slowest_tenth_ms;  // the 90th percentile
-};
+using FrameTimes = std::vector<double>;  // milliseconds
 
-Figure figure_of(std::vector<double> frame_ms)
+// The times between the flips recorded from `first_flip` on.
+void add_frames_since(std::size_t first_flip, FrameTimes& into)
 {
-    std::sort(frame_ms.begin(), frame_ms.end());
-    return {frame_ms[frame_ms.size() / 2], frame_ms[frame_ms.size() * 9 / 10]};
-}
-
-// The frame times between the flips recorded from `first_flip` on.
-Figure frames_since(std::size_t first_flip)
-{
-    std::vector<double> frame_ms;
     for (std::size_t i = first_flip + 1; i < bench_flip_times.size(); ++i)
-        frame_ms.push_back(1000.0 * (bench_flip_times[i] - bench_flip_times[i - 1]));
-    return figure_of(frame_ms);
+        into.push_back(1000.0 * (bench_flip_times[i] - bench_flip_times[i - 1]));
 }
 
-Figure measure_floor(int frames)
+double percentile(FrameTimes times, int percent)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() * percent / 100];
+}
+
+void floor_frames(int frames, FrameTimes& into)
 {
     const std::size_t first = bench_flip_times.size();
     for (int frame = 0; frame <= frames; ++frame) {
@@ -64,8 +58,17 @@ Figure measure_floor(int frames)
         }
         host_flip();
     }
-    return frames_since(first);
+    add_frames_since(first, into);
 }
+
+// The game's frames and the floor's, taken in turns, so that whatever else
+// the machine does weighs on both alike.
+struct Comparison {
+    FrameTimes floor;
+    FrameTimes game;
+};
+
+constexpr int TURNS = 10;
 
 // The arrow that keeps the head on the edge of a rectangle of cells, round
 // and round; from inside it, down to the bottom edge.
@@ -93,9 +96,21 @@ bool run_frames(PlayState& play, int frames)
     return true;
 }
 
+bool compare_in_turns(PlayState& play, int frames, Comparison* comparison)
+{
+    for (int turn = 0; turn < TURNS; ++turn) {
+        floor_frames(frames / TURNS, comparison->floor);
+        const std::size_t first = bench_flip_times.size();
+        if (!run_frames(play, frames / TURNS))
+            return false;
+        add_frames_since(first, comparison->game);
+    }
+    return true;
+}
+
 // The classic snake circles a square of 7 x 7 cells around its start on an
 // otherwise empty board.
-bool measure_classic(int level_count, int frames, Figure* figure)
+bool measure_classic(int level_count, int frames, Comparison* comparison)
 {
     select_variant(CLASSIC_GEOMETRY);
     std::vector<int> trail_x, trail_y;
@@ -104,20 +119,14 @@ bool measure_classic(int level_count, int frames, Figure* figure)
     bench_held_key = [&] {
         return arrow_round(7, 7, 13, 13, column_of_x(play.head_x), row_of_y(play.head_y));
     };
-    if (!run_frames(play, 2 * cell_size))
-        return false;
-    const std::size_t first = bench_flip_times.size();
-    if (!run_frames(play, frames))
-        return false;
-    *figure = frames_since(first);
-    return true;
+    return run_frames(play, 2 * cell_size) && compare_in_turns(play, frames, comparison);
 }
 
 // The labyrinth at its busiest: every cell holds an item or food, except a
 // ring round the board's edge on which a body of 64 segments follows the
 // head. Nothing is ever taken, so the board stays full, and the clock is
 // wound up so that it never runs out.
-bool measure_labyrinth(int level_count, int frames, Figure* figure)
+bool measure_labyrinth(int level_count, int frames, Comparison* comparison)
 {
     select_variant(LABYRINTH_GEOMETRY);
     std::vector<int> trail_x, trail_y;
@@ -141,13 +150,8 @@ bool measure_labyrinth(int level_count, int frames, Figure* figure)
         return arrow_round(0, 0, right, bottom, column_of_x(play.head_x), row_of_y(play.head_y));
     };
     // Round the ring until the body lies stretched out behind the head.
-    if (!run_frames(play, (play.length + BOARD_ROWS - START_ROW) * cell_size))
-        return false;
-    const std::size_t first = bench_flip_times.size();
-    if (!run_frames(play, frames))
-        return false;
-    *figure = frames_since(first);
-    return true;
+    return run_frames(play, (play.length + BOARD_ROWS - START_ROW) * cell_size) &&
+           compare_in_turns(play, frames, comparison);
 }
 
 double monotonic_seconds()
@@ -204,10 +208,12 @@ bool measure_start_up(int runs, double* median_seconds)
     return true;
 }
 
-void print_frames(const char* what, const Figure& figure, double floor_ms)
+void print_comparison(const char* what, const Comparison& comparison)
 {
-    std::printf("%-34s %6.2f ms  (90%%: %6.2f ms)  %5.3f x the floor\n", what, figure.median_ms,
-                figure.slowest_tenth_ms, figure.median_ms / floor_ms);
+    const double floor_ms = percentile(comparison.floor, 50);
+    const double game_ms = percentile(comparison.game, 50);
+    std::printf("%-36s %6.2f ms (90%%: %6.2f ms)  floor %6.2f ms  %5.3f x the floor\n", what, game_ms,
+                percentile(comparison.game, 90), floor_ms, game_ms / floor_ms);
 }
 
 }  // namespace
@@ -229,20 +235,15 @@ int main(int argc, char** argv)
     int level_count = 0;
     if (!init_game(&level_count))
         return 1;
-    select_variant(CLASSIC_GEOMETRY);
-    compose_play_background(level_count);
-    const Figure floor_before = measure_floor(frames);
-    Figure classic, labyrinth;
+    Comparison classic, labyrinth;
     if (!measure_classic(level_count, frames, &classic) || !measure_labyrinth(level_count, frames, &labyrinth))
         return 1;
-    const Figure floor_after = measure_floor(frames);
-    const double floor_ms = (floor_before.median_ms + floor_after.median_ms) / 2;
 
-    std::printf("display %s, medians of %d frames each\n", std::getenv("DISPLAY"), frames);
-    std::printf("%-34s %6.2f ms then %.2f ms\n", "floor (blit, 3 ms spin, flip)", floor_before.median_ms,
-                floor_after.median_ms);
-    print_frames("classic, moving on an empty board", classic, floor_ms);
-    print_frames("labyrinth, full board, 64 segments", labyrinth, floor_ms);
-    std::printf("%-34s %6.3f s  (median of 5)\n", "start-up to the title's first flip", start_up);
+    std::printf("display %s; medians of %d frames each, the floor (a full-screen blit, the 3 ms spin\n"
+                "and the flip) measured in turns with them\n",
+                std::getenv("DISPLAY"), frames);
+    print_comparison("classic, moving on an empty board", classic);
+    print_comparison("labyrinth, full board, 64 segments", labyrinth);
+    std::printf("%-36s %6.3f s  (median of 5)\n", "start-up to the title's first flip", start_up);
     return 0;
 }
