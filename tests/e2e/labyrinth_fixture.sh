@@ -61,6 +61,14 @@ start_labyrinth() {
     wait_for_level "$1"
 }
 
+# How level 2 looks when a save starts it with 100 seconds on the clock:
+# its caption, its clock and the start cell with the cell beside it.
+remember_level_two_start() {
+    LEVEL_TWO_CAPTION=$(screen_digest "$LABYRINTH_CAPTION")
+    CLOCK_AT_100=$(screen_digest "$LABYRINTH_CLOCK")
+    LEVEL_TWO_START=$(screen_digest "$START_AND_BESIDE")
+}
+
 transition_running() {
     screen_shows "$TRANSITION_CELL" "$WALL_TILE"
 }

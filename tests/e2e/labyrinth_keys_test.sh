@@ -22,8 +22,7 @@ pause_panel_shown() {
 
 use_progress "2 4 100 "
 start_labyrinth 2
-CLOCK_AT_100=$(screen_digest "$LABYRINTH_CLOCK")
-LEVEL_TWO_START=$(screen_digest "$START_AND_BESIDE")
+remember_level_two_start
 UNVEILED_LOGO=$(screen_digest "$LOGO")
 
 hold Left

@@ -12,9 +12,7 @@ use_two_small_levels
 # How level 2 looks with 4 lives and 100 seconds, resumed from a save.
 use_progress "2 4 100 "
 start_labyrinth 2
-LEVEL_TWO_CAPTION=$(screen_digest "$LABYRINTH_CAPTION")
-CLOCK_AT_100=$(screen_digest "$LABYRINTH_CLOCK")
-LEVEL_TWO_START=$(screen_digest "$START_AND_BESIDE")
+remember_level_two_start
 press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 
