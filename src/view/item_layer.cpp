@@ -12,14 +12,16 @@ static bool layer_shown = false;
 
 static bool is_collectible(int code) { return code == CELL_ITEM || code == CELL_FOOD; }
 
+// What the layer shows of a cell: its item or food, or nothing.
+static int shown_in_layer(int code) { return is_collectible(code) ? code : CELL_EMPTY; }
+
 static bool layer_holds_the_board()
 {
     if (!layer_matches_background)
         return false;
     for (int col = 0; col < BOARD_COLS; ++col) {
         for (int row = 0; row < BOARD_ROWS; ++row) {
-            const int code = Board[col][row];
-            if (layer_cells[col][row] != (is_collectible(code) ? code : CELL_EMPTY))
+            if (layer_cells[col][row] != shown_in_layer(Board[col][row]))
                 return false;
         }
     }
@@ -32,9 +34,11 @@ void draw_play_background(bool items_may_be_included)
     al_draw_bitmap(layer_shown ? layer : screen_background, 0, 0, 0);
 }
 
+// Between the background and the items only a new composition changes the
+// board, and it forgets the layer.
 bool items_already_on_screen()
 {
-    const bool shown = layer_shown && layer_holds_the_board();
+    const bool shown = layer_shown && layer_matches_background;
     layer_shown = false;
     return shown;
 }
@@ -73,7 +77,7 @@ void keep_items_in_layer()
     al_set_target_bitmap(target);
     for (int col = 0; col < BOARD_COLS; ++col)
         for (int row = 0; row < BOARD_ROWS; ++row)
-            layer_cells[col][row] = is_collectible(Board[col][row]) ? Board[col][row] : CELL_EMPTY;
+            layer_cells[col][row] = shown_in_layer(Board[col][row]);
     layer_matches_background = true;
 }
 
