@@ -86,4 +86,36 @@ TEST(ProgressFile, AFailedSaveLeavesTheOldFileWhole)
     EXPECT_FALSE(save_progress_to((sandbox_dir() + "/no-such-folder/stg.txt").c_str(), {1, 5, 90}));
 }
 
+// Links and pipes left under either name are replaced, never written
+// through; a folder in place of the save itself stays and the save fails.
+TEST(ProgressFile, NeverWritesThroughWhatStandsInItsPlace)
+{
+    namespace fs = std::filesystem;
+    const std::string path = path_of("replaced-under-test.txt");
+    const std::string elsewhere = path_of("elsewhere-under-test.txt");
+    write_media_file("elsewhere-under-test.txt", "untouched");
+    for (const std::string& name : {path, path + ".tmp"}) {
+        SCOPED_TRACE(name);
+        fs::remove(path);
+        fs::remove(path + ".tmp");
+        fs::create_symlink(elsewhere, name);
+        ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(contents(path), "2 3 40 ");
+        EXPECT_EQ(contents(elsewhere), "untouched");
+    }
+    fs::remove(path);
+    fs::create_symlink(path_of("nowhere-under-test.txt"), path);
+    ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
+    EXPECT_EQ(contents(path), "2 3 40 ");
+    EXPECT_FALSE(fs::exists(path_of("nowhere-under-test.txt")));
+
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_FALSE(save_progress_to(path.c_str(), {2, 3, 40}));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    fs::remove(path);
+}
+
 }  // namespace

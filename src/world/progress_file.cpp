@@ -1,10 +1,10 @@
 #include "world/progress_file.hpp"
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "world/board.hpp"
+#include "world/file_replace.hpp"
 #include "world/int_reader.hpp"
 
 void load_progress_from(const char* path, Progress& progress)
@@ -16,21 +16,9 @@ void load_progress_from(const char* path, Progress& progress)
 
 bool save_progress_to(const char* path, const Progress& progress)
 {
-    const std::string temporary = std::string(path) + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << progress.level << ' ' << progress.lives << ' ' << progress.clock_seconds << ' ';
-        file.close();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    const std::string bytes = std::to_string(progress.level) + ' ' + std::to_string(progress.lives) + ' '
+                              + std::to_string(progress.clock_seconds) + ' ';
+    return replace_file(path, bytes);
 }
 
 void load_progress(int& lives, int& clock_seconds)
