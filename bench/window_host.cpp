@@ -5,7 +5,9 @@
 #include "window_host.hpp"
 
 #include "app/host_allegro.hpp"
+#include "view/assets.hpp"
 #include "view/host.hpp"
+#include "view/picture_presenter.hpp"
 
 std::function<int()> bench_held_key;
 std::vector<double> bench_flip_times;
@@ -17,11 +19,20 @@ void host_enable_sound() {}
 
 double host_time() { return al_get_time(); }
 void host_rest(double seconds) { al_rest(seconds); }
+
+void host_wait_until(double moment)
+{
+    for (double now = al_get_time(); now < moment; now = al_get_time()) {
+        if (moment - now > 0.002)
+            al_rest(moment - now - 0.002);
+    }
+}
 void host_poll_keyboard() { held_key = bench_held_key ? bench_held_key() : 0; }
 bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
 
 void host_flip()
 {
+    present_picture(al_get_backbuffer(display));
     al_flip_display();
     bench_flip_times.push_back(al_get_time());
 }

@@ -8,6 +8,7 @@
 #include "play/trail.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
+#include "view/frame_pacing.hpp"
 #include "view/host.hpp"
 #include "view/hud.hpp"
 #include "view/item_layer.hpp"
@@ -102,7 +103,7 @@ bool run_frame(PlayState& play)
     pace_frame(play);
     if (labyrinth && host_key_down(ALLEGRO_KEY_R))
         restart_level(play);
-    host_flip();
+    show_frame();
     return true;
 }
 
