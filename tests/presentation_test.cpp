@@ -10,6 +10,7 @@
 
 #include "app/shutdown.hpp"
 #include "app/title_screen.hpp"
+#include "play/outcomes.hpp"
 #include "play/resets.hpp"
 #include "snake_fixtures.hpp"
 #include "view/picture_presenter.hpp"
@@ -160,25 +161,58 @@ TEST(Presentation, AWholeMultipleKeepsEveryPixelASharpSquareOnBlackBars)
     al_destroy_bitmap(back_buffer);
 }
 
-TEST(Presentation, AResizedWindowShowsThePictureLastPresentedNotTheOneInTheMaking)
+TEST(Presentation, AWindowChangedDuringTheWaitForEnterShowsTheLastFrameAgain)
+{
+    // A classic crash at the top edge: the banner grows for 80 frames, and
+    // the frame that completes it waits for Enter halfway, its picture not
+    // finished (the clock is drawn after the wait).
+    HeadlessPlay game;
+    start_classic_with_food(game, 3, 4);
+    place_head(game.play, START_COL, 0);
+    ALLEGRO_BITMAP* window = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    ALLEGRO_BITMAP* resized = al_create_bitmap(DISPLAY_WIDTH * 2, DISPLAY_HEIGHT * 2);
+    ALLEGRO_BITMAP* resized_back = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    host.back_buffer = window;
+    std::uint64_t last_shown = 0;
+    host.on_flip = [&] {
+        if (game.play.outcome_frames >= BANNER_GROWTH_FRAMES - 1)
+            last_shown = digest_of(window);
+    };
+    bool repainted = false;
+    host.on_poll = [&] {
+        if (game.play.outcome_frames != BANNER_GROWTH_FRAMES || repainted)
+            return;
+        repainted = true;
+        // Twice as large, then back to the first size: the same picture.
+        present_shown_picture(resized);
+        present_shown_picture(resized_back);
+        EXPECT_EQ(digest_of(resized_back), last_shown);
+        EXPECT_NE(digest_of(screen_target), last_shown) << "the frame in the making is another picture";
+        const Pixel corner = bitmap_pixel(resized, 2 * 150 + 1, 2 * 150 + 1);
+        EXPECT_EQ(corner, bitmap_pixel(resized_back, 150, 150)) << "each pixel a square of four";
+        host.script.push_back(ENTER);
+    };
+    for (int i = 0; i < 200 && !repainted; ++i)
+        ASSERT_TRUE(frame(game, i == 0 ? UP : NOTHING));
+    EXPECT_TRUE(repainted) << "the wait for Enter was never reached";
+    host.on_flip = nullptr;
+    host.on_poll = nullptr;
+    host.back_buffer = nullptr;
+    for (ALLEGRO_BITMAP* bitmap : {window, resized, resized_back})
+        al_destroy_bitmap(bitmap);
+}
+
+TEST(Presentation, BetweenWholeMultiplesThePictureFillsTheWindowSmoothed)
 {
     draw_stripes();
-    ALLEGRO_BITMAP* window = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    ALLEGRO_BITMAP* window = al_create_bitmap(DISPLAY_WIDTH * 3 / 2, DISPLAY_HEIGHT * 3 / 2);
     present_picture(window);
-    // The next frame is half drawn when the window is made 1.5 times as
-    // large: the window shows the last frame again, scaled.
-    al_set_target_bitmap(screen_target);
-    al_clear_to_color(al_map_rgb(0, 255, 0));
-    al_destroy_bitmap(window);
-    window = al_create_bitmap(DISPLAY_WIDTH * 3 / 2, DISPLAY_HEIGHT * 3 / 2);
-    present_shown_picture(window);
     EXPECT_EQ(al_get_target_bitmap(), screen_target);
-    int green = 0;
-    for (int y = 0; y < DISPLAY_HEIGHT * 3 / 2; y += 37)
-        for (int x = 0; x < DISPLAY_WIDTH * 3 / 2; x += 41)
-            green += bitmap_pixel(window, x, y).g > 200;
-    EXPECT_EQ(green, 0);
-    // Stripes two to three pixels apart, whatever filter smooths them.
+    int uncovered = 0;
+    for (int y = 0; y < DISPLAY_HEIGHT * 3 / 2; y += 7)
+        for (int x = 0; x < DISPLAY_WIDTH * 3 / 2; x += 5)
+            uncovered += bitmap_pixel(window, x, y).g < 40;
+    EXPECT_EQ(uncovered, 0) << "no black bars at the picture's own shape";
     const Pixel left = bitmap_pixel(window, 0, 300);
     EXPECT_GT(left.r, left.b) << "the first column is of the first stripe";
     al_destroy_bitmap(window);

@@ -13,6 +13,7 @@
 #include "view/hud.hpp"
 #include "view/item_layer.hpp"
 #include "view/pause.hpp"
+#include "view/picture_presenter.hpp"
 
 static void run_labyrinth_part(PlayState& play)
 {
@@ -58,6 +59,7 @@ bool run_frame(PlayState& play)
         return false;
     host_poll_keyboard();
     const bool labyrinth = variant == VARIANT_LABYRINTH;
+    start_new_picture();
     // A frame that composes a new attempt still shows the old background.
     draw_play_background(labyrinth && play.board_composed);
 

@@ -4,14 +4,15 @@
 
 #include "view/assets.hpp"
 
-// Two copies of the picture last presented, one per filter: shown at a
-// whole multiple of its size (1:1 included) each pixel of the picture
-// becomes a sharp square; at any other size it is smoothed, so that no
-// row or column comes out twice as thick as its neighbours. Only the copy
-// the present size needs is kept up to date; `shown` points at it.
-static ALLEGRO_BITMAP* shown_sharp = nullptr;
-static ALLEGRO_BITMAP* shown_smooth = nullptr;
+// The two bitmaps frames of play are drawn into in turns; `shown` is the
+// one last presented (none before the first present).
+static ALLEGRO_BITMAP* pictures[2] = {nullptr, nullptr};
 static ALLEGRO_BITMAP* shown = nullptr;
+// At a whole multiple of its size (1:1 included) each pixel of the picture
+// becomes a sharp square, drawn straight from the picture without
+// filtering. At any other size a smoothed copy is drawn instead, so that no
+// row or column comes out twice as thick as its neighbours.
+static ALLEGRO_BITMAP* smoothed = nullptr;
 
 PictureFrame picture_frame(int back_width, int back_height)
 {
@@ -37,17 +38,18 @@ bool create_screen_picture()
 {
     const int flags = al_get_new_bitmap_flags();
     al_set_new_bitmap_flags(flags & ~(ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR));
-    screen_target = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
-    shown_sharp = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    for (ALLEGRO_BITMAP*& picture : pictures)
+        picture = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
     al_set_new_bitmap_flags(flags | ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR);
-    shown_smooth = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    smoothed = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
     al_set_new_bitmap_flags(flags);
-    shown = shown_sharp;
-    if (!screen_target || !shown_sharp || !shown_smooth)
+    screen_target = pictures[0];
+    shown = nullptr;
+    if (!pictures[0] || !pictures[1] || !smoothed)
         return false;
-    // The frames before the first never cleared it: start from black, as a
-    // fresh window does.
-    for (ALLEGRO_BITMAP* picture : {screen_target, shown_sharp, shown_smooth}) {
+    // The fades draw over what the window showed before: black, as a fresh
+    // window is.
+    for (ALLEGRO_BITMAP* picture : {pictures[0], pictures[1], smoothed}) {
         al_set_target_bitmap(picture);
         al_clear_to_color(al_map_rgb(0, 0, 0));
     }
@@ -57,52 +59,55 @@ bool create_screen_picture()
 
 void release_screen_picture()
 {
-    for (ALLEGRO_BITMAP** picture : {&screen_target, &shown_sharp, &shown_smooth}) {
+    for (ALLEGRO_BITMAP** picture : {&pictures[0], &pictures[1], &smoothed}) {
         if (*picture)
             al_destroy_bitmap(*picture);
         *picture = nullptr;
     }
-    shown = nullptr;
+    screen_target = shown = nullptr;
 }
 
-// Copied whole: the copy must not blend with what it held.
-static void copy_picture(ALLEGRO_BITMAP* from, ALLEGRO_BITMAP* to)
+void start_new_picture()
 {
-    al_set_target_bitmap(to);
+    if (!shown || shown != screen_target)
+        return;
+    screen_target = shown == pictures[0] ? pictures[1] : pictures[0];
+    al_set_target_bitmap(screen_target);
+}
+
+void forget_shown_picture() { shown = nullptr; }
+
+// Copied whole: a scaled picture must not blend with what was there.
+static void draw_replacing(ALLEGRO_BITMAP* picture, const PictureFrame& frame)
+{
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
-    al_draw_bitmap(from, 0, 0, 0);
+    al_draw_scaled_bitmap(picture, 0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT, frame.x, frame.y, frame.width,
+                          frame.height, 0);
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);
 }
 
-// Makes `shown` the copy the back buffer's size needs, holding the picture.
-static PictureFrame choose_copy(ALLEGRO_BITMAP* back_buffer)
+static void draw_into(ALLEGRO_BITMAP* back_buffer, ALLEGRO_BITMAP* picture)
 {
     const PictureFrame frame = picture_frame(al_get_bitmap_width(back_buffer), al_get_bitmap_height(back_buffer));
-    ALLEGRO_BITMAP* wanted = whole_multiple(frame) ? shown_sharp : shown_smooth;
-    if (wanted != shown)
-        copy_picture(shown, wanted);
-    shown = wanted;
-    return frame;
-}
-
-static void draw_shown(ALLEGRO_BITMAP* back_buffer, const PictureFrame& frame)
-{
+    if (!whole_multiple(frame)) {
+        al_set_target_bitmap(smoothed);
+        draw_replacing(picture, {0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT});
+        picture = smoothed;
+    }
     al_set_target_bitmap(back_buffer);
-    al_clear_to_color(al_map_rgb(0, 0, 0));
-    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
-    al_draw_scaled_bitmap(shown, 0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT, frame.x, frame.y, frame.width, frame.height, 0);
-    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);
+    if (frame.width != al_get_bitmap_width(back_buffer) || frame.height != al_get_bitmap_height(back_buffer))
+        al_clear_to_color(al_map_rgb(0, 0, 0));
+    draw_replacing(picture, frame);
     al_set_target_bitmap(screen_target);
 }
 
 void present_picture(ALLEGRO_BITMAP* back_buffer)
 {
-    const PictureFrame frame = choose_copy(back_buffer);
-    copy_picture(screen_target, shown);
-    draw_shown(back_buffer, frame);
+    draw_into(back_buffer, screen_target);
+    shown = screen_target;
 }
 
 void present_shown_picture(ALLEGRO_BITMAP* back_buffer)
 {
-    draw_shown(back_buffer, choose_copy(back_buffer));
+    draw_into(back_buffer, shown ? shown : screen_target);
 }

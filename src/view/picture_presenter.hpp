@@ -18,15 +18,23 @@ struct PictureFrame {
 };
 PictureFrame picture_frame(int back_width, int back_height);
 
-// `screen_target` and the copies of it the presenter shows from, made with
+// `screen_target` and the bitmaps the presenter keeps beside it, made with
 // the bitmap flags in force (video bitmaps once the window is open).
 bool create_screen_picture();
 void release_screen_picture();
 
-// The picture as drawn so far, onto black around it. Drawing goes back to
-// `screen_target` afterwards.
+// A frame of play draws the whole picture from its background up, so it
+// goes into the other of two bitmaps: the one on screen stays whole, to be
+// shown again while the frame waits halfway (the wait for Enter). Effects
+// that draw over what is on screen (the fades, the transition, the pause
+// veil) keep drawing into the picture shown.
+void start_new_picture();
+// Back to no picture shown, as in a window that has shown nothing yet.
+void forget_shown_picture();
+
+// The picture as drawn so far, onto black around it. It is then the
+// picture shown; drawing goes on into `screen_target`.
 void present_picture(ALLEGRO_BITMAP* back_buffer);
-// The picture of the last present again, at the back buffer's present
-// size: for a window resized, switched or uncovered while the game waits
-// and draws nothing (the picture drawn meanwhile is not shown yet).
+// The picture shown, again, at the back buffer's present size: for a window
+// resized, switched or uncovered while the game waits and draws nothing.
 void present_shown_picture(ALLEGRO_BITMAP* back_buffer);

@@ -22,6 +22,7 @@ void reset_host()
 {
     host = ScriptedHost{};
     reset_frame_pacing();
+    forget_shown_picture();
 }
 
 void hold_keys(const KeySet& held, int frames)
@@ -64,6 +65,8 @@ void host_poll_keyboard()
     }
     if (host.recording)
         host.recorded_polls.push_back(host.current);
+    if (host.on_poll)
+        host.on_poll();
 }
 
 bool host_key_down(int keycode) { return host.current.test(keycode); }

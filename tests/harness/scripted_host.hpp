@@ -53,8 +53,10 @@ struct ScriptedHost {
     long poll_budget = 50'000'000;
     bool budget_spent = false;
 
-    // Called after every flip, to look at each picture as it is shown.
+    // Called after every flip, to look at each picture as it is shown, and
+    // after every poll, to act while the game waits.
     std::function<void()> on_flip;
+    std::function<void()> on_poll;
 
     long polls = 0;
     long flips = 0;
