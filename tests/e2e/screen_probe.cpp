@@ -8,13 +8,23 @@
 // -c with their bounding box in screen coordinates (-1s when none do).
 // Without arguments it answers such queries line by line from standard
 // input, so a test pays for starting it and connecting only once.
+//
+//   glidora_screen_probe track SECONDS -c R0-R1,G0-G1,B0-B1 WxH+X+Y
+//
+// reads one region again and again for that long, a read every few
+// milliseconds (leaving the processor to the game), and prints for each read the monotonic clock in
+// seconds when it returned, then the count and bounding box of the pixels
+// inside the colour box: a record of where something moved and when, taken
+// by the probe itself, so a test's own delays do not enter it.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -130,6 +140,77 @@ bool answer(Display* x, int count, char** words)
     return first < count;
 }
 
+// The colour box's pixels of one read: count and bounding box.
+struct BoxRead {
+    long count = 0;
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+bool read_box(Display* x, const ScreenRegion& region, const ColourBox& box, BoxRead& found)
+{
+    XImage* image = XGetImage(x, DefaultRootWindow(x), region.x, region.y, region.width, region.height,
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const Channel channels[3] = {Channel(image->red_mask), Channel(image->green_mask), Channel(image->blue_mask)};
+    found = BoxRead{};
+    for (int y = 0; y < region.height; ++y) {
+        for (int x_in = 0; x_in < region.width; ++x_in) {
+            const unsigned long pixel = XGetPixel(image, x_in, y);
+            bool inside = true;
+            for (int c = 0; c < 3; ++c) {
+                const int value = channels[c].of(pixel);
+                inside = inside && value >= box.low[c] && value <= box.high[c];
+            }
+            if (!inside)
+                continue;
+            const int sx = region.x + x_in, sy = region.y + y;
+            if (found.count++ == 0) {
+                found.left = found.right = sx;
+                found.top = found.bottom = sy;
+            }
+            found.left = sx < found.left ? sx : found.left;
+            found.right = sx > found.right ? sx : found.right;
+            found.top = sy < found.top ? sy : found.top;
+            found.bottom = sy > found.bottom ? sy : found.bottom;
+        }
+    }
+    XDestroyImage(image);
+    return true;
+}
+
+double monotonic_seconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+constexpr timespec TRACK_PAUSE = {0, 4'000'000};
+
+int track(Display* x, int count, char** words)
+{
+    ColourBox box;
+    ScreenRegion region;
+    const double seconds = count == 4 ? std::atof(words[0]) : 0.0;
+    if (count != 4 || seconds <= 0 || std::strcmp(words[1], "-c") != 0 || !parse_colour_box(words[2], box) ||
+        !parse_region(words[3], region)) {
+        std::fprintf(stderr, "screen_probe: track SECONDS -c R0-R1,G0-G1,B0-B1 WxH+X+Y\n");
+        return 2;
+    }
+    const double end = monotonic_seconds() + seconds;
+    for (double now = monotonic_seconds(); now < end; now = monotonic_seconds()) {
+        BoxRead found;
+        if (!read_box(x, region, box, found))
+            return 2;
+        std::printf("%.6f %ld %d %d %d %d\n", monotonic_seconds(), found.count, found.left, found.top, found.right,
+                    found.bottom);
+        std::fflush(stdout);
+        nanosleep(&TRACK_PAUSE, nullptr);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -138,6 +219,11 @@ int main(int argc, char** argv)
     if (!x) {
         std::fprintf(stderr, "screen_probe: no X display\n");
         return 1;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "track") == 0) {
+        const int status = track(x, argc - 2, argv + 2);
+        XCloseDisplay(x);
+        return status;
     }
     if (argc > 1) {
         const bool answered = answer(x, argc - 1, argv + 1);
