@@ -5,14 +5,17 @@
 #include "window_host.hpp"
 
 #include "app/host_allegro.hpp"
+#include "app/rest_until.hpp"
 #include "view/assets.hpp"
 #include "view/host.hpp"
 #include "view/picture_presenter.hpp"
 
 std::function<int()> bench_held_key;
 std::vector<double> bench_flip_times;
+std::vector<double> bench_paced_waits;
 
 static int held_key = 0;
+static double waited = 0.0;
 
 void host_watch_display(ALLEGRO_DISPLAY*) {}
 void host_enable_sound() {}
@@ -22,10 +25,9 @@ void host_rest(double seconds) { al_rest(seconds); }
 
 void host_wait_until(double moment)
 {
-    for (double now = al_get_time(); now < moment; now = al_get_time()) {
-        if (moment - now > 0.002)
-            al_rest(moment - now - 0.002);
-    }
+    const double start = al_get_time();
+    rest_until(moment);
+    waited += al_get_time() - start;
 }
 void host_poll_keyboard() { held_key = bench_held_key ? bench_held_key() : 0; }
 bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
@@ -35,6 +37,8 @@ void host_flip()
     present_picture(al_get_backbuffer(display));
     al_flip_display();
     bench_flip_times.push_back(al_get_time());
+    bench_paced_waits.push_back(waited);
+    waited = 0.0;
 }
 
 void host_play_sample(SampleId, float, float) {}

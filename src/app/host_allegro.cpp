@@ -5,6 +5,7 @@
 #include <allegro5/allegro_audio.h>
 
 #include "app/game_window.hpp"
+#include "app/rest_until.hpp"
 #include "view/assets.hpp"
 #include "view/host.hpp"
 #include "view/picture_presenter.hpp"
@@ -33,17 +34,7 @@ double host_time() { return al_get_time(); }
 
 void host_rest(double seconds) { al_rest(seconds); }
 
-// The last stretch is spun on the clock, not slept: a sleep can overshoot
-// by a scheduler's tick, and the flip would miss its slot.
-constexpr double SPIN_BEFORE_MOMENT = 0.002;
-
-void host_wait_until(double moment)
-{
-    for (double now = al_get_time(); now < moment; now = al_get_time()) {
-        if (moment - now > SPIN_BEFORE_MOMENT)
-            al_rest(moment - now - SPIN_BEFORE_MOMENT);
-    }
-}
+void host_wait_until(double moment) { rest_until(moment); }
 
 // What the window asked for since the last look: the close button latches
 // like a held Esc; a new size is taken on; F11 switches to full screen and
