@@ -12,7 +12,8 @@ namespace {
 
 // The fades blend the whole picture 163 times; where only the choice
 // matters they go to a one-pixel screen.
-void run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target)
+void run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target,
+                    const Records& records = Records{})
 {
     ALLEGRO_BITMAP* const screen = screen_target;
     screen_target = target;
@@ -23,7 +24,7 @@ void run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target 
     al_clear_to_color(al_map_rgb(0, 0, 0));
     for (const KeySet& held : polls)
         host.script.push_back(held);
-    run_title_screen();
+    run_title_screen(records);
     screen_target = screen;
     al_set_target_bitmap(screen_target);
 }

@@ -46,7 +46,7 @@ diff <(cd "$prefix" && find . | sort) <(cd "$stage/usr" && find . | sort) >&2 ||
 installed_media="$prefix/share/glidora/media"
 for file in "$REPOSITORY"/media/*; do
     name=$(basename "$file")
-    case $name in stg.txt* | icons) continue ;; esac
+    case $name in stg.txt* | rekordy.txt* | icons) continue ;; esac
     cmp -s "$file" "$installed_media/$name" || fail "media/$name is not installed as it is"
 done
 for size in 32 48 64; do

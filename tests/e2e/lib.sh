@@ -68,7 +68,7 @@ start_display() {
 prepare_media() {
     mkdir -p "$WORK/game"
     cp -r "$REPOSITORY/media" "$WORK/game/media"
-    rm -f "$WORK/game/media/stg.txt"
+    rm -f "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt"
 }
 
 # Any arguments go before the binary: a command to run it through.
