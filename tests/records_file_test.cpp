@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "harness/headless.hpp"
@@ -16,14 +14,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 std::string path_of(const char* name) { return sandbox_dir() + "/media/" + name; }
-
-std::string contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 // What a file holds, one word a record: "-" for none, else value@date.
 std::string summary(const Records& records)
@@ -139,7 +129,7 @@ TEST(RecordsFile, ARewriteKeepsTheLinesOfALaterVersion)
     load_records_from(path.c_str(), records);
     records.kinds[RECORD_SNAKE_LENGTH] = {1, 13, "2027-03-05"};
     ASSERT_TRUE(save_records_to(path.c_str(), records));
-    const std::string written = contents(path);
+    const std::string written = file_contents(path);
     EXPECT_NE(written.find("\nlabirynt-najmniej-zyc 2 2027-03-01\n"), std::string::npos) << written;
     EXPECT_NE(written.find("\ntryb_2 poziom=4\tdata=2027-03-02\n"), std::string::npos) << written;
     EXPECT_NE(written.find("\nklasyczny-waz 13 2027-03-05\n"), std::string::npos) << written;
@@ -173,7 +163,7 @@ TEST(RecordsFile, WrittenAsAPersonReadsItAndReadBackTheSame)
     records.kinds[RECORD_WON_SECONDS_LEFT] = {1, 0, "2026-12-02"};
     const std::string path = path_of("written-under-test.txt");
     ASSERT_TRUE(save_records_to(path.c_str(), records));
-    const std::string written = contents(path);
+    const std::string written = file_contents(path);
     EXPECT_EQ(written.substr(written.find("\nklasyczny")),
               "\nklasyczny-waz 356 2026-12-16\nlabirynt-poziom 20 2026-12-01\nlabirynt-wygrana 0 2026-12-02\n");
     EXPECT_EQ(written[0], '#') << "a comment says what the lines are";
@@ -189,11 +179,11 @@ TEST(RecordsFile, AFailedWriteLeavesTheOldFileWhole)
     Records records;
     records.kinds[RECORD_LEVEL] = {1, 4, "2026-12-01"};
     ASSERT_TRUE(save_records_to(path.c_str(), records));
-    const std::string before = contents(path);
+    const std::string before = file_contents(path);
     fs::create_directory(path + ".tmp");
     records.kinds[RECORD_LEVEL] = {1, 5, "2026-12-02"};
     EXPECT_FALSE(save_records_to(path.c_str(), records));
-    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(file_contents(path), before);
     fs::remove(path + ".tmp");
     EXPECT_FALSE(save_records_to((sandbox_dir() + "/no-such-folder/rekordy.txt").c_str(), records));
 }

@@ -173,12 +173,7 @@ seconds=$(sed -n 's/^klasyczny-czas \([0-9]*\) .*/\1/p' "$WORK/game/$RECORDS_FIL
     fail "the records file does not hold the play that ate: $(kept_records)"
 expect_record_today klasyczny-waz "$length"
 expect_record_today klasyczny-czas "$seconds"
-credit_line_of_a_start
-RECORDS_LINE=$CREDIT_SHOWN
-[ "$RECORDS_LINE" != "$INVITATION" ] || fail "the title still invites to play after a crash"
-use_records "klasyczny-waz $length 2001-01-01\nklasyczny-czas $seconds 2001-01-01\n"
-expect_credit_line "$RECORDS_LINE" "the title of hand-written records of length $length"
-use_records "klasyczny-waz $((length + 1)) 2001-01-01\nklasyczny-czas $seconds 2001-01-01\n"
-credit_line_of_a_start
-[ "$CREDIT_SHOWN" != "$RECORDS_LINE" ] || fail "a snake of $((length + 1)) shows as one of $length"
+expect_title_shows_records "$INVITATION" \
+    "klasyczny-waz $length 2001-01-01\nklasyczny-czas $seconds 2001-01-01\n" \
+    "klasyczny-waz $((length + 1)) 2001-01-01\nklasyczny-czas $seconds 2001-01-01\n" "a snake of $length"
 echo "classic: steered, ate, crashed, started again at 0 and 00:00; the title shows the length $length"

@@ -432,6 +432,22 @@ expect_credit_line() {
     [ "$GAME_STATUS" -eq 0 ] || fail "leaving the title: exit status $GAME_STATUS"
 }
 
+# After a run that set records, the next title's credit line is no longer
+# the invitation: it is the line a records file of the same values written
+# by hand gives, and not the line of one that differs from them.
+# Usage: expect_title_shows_records INVITATION SAME OTHER WHAT
+expect_title_shows_records() {
+    local invitation=$1 same=$2 other=$3 what=$4 shown
+    credit_line_of_a_start
+    shown=$CREDIT_SHOWN
+    [ "$shown" != "$invitation" ] || fail "the title still invites to play after $what"
+    use_records "$same"
+    expect_credit_line "$shown" "the title of hand-written records of $what"
+    use_records "$other"
+    credit_line_of_a_start
+    [ "$CREDIT_SHOWN" != "$shown" ] || fail "other records show as $what does"
+}
+
 # A record line of the file, dated today (the day may turn during a run).
 expect_record_today() {
     local name=$1 value=$2 line

@@ -27,14 +27,7 @@ expect_record_today labirynt-poziom 2
 ! grep -q '^klasyczny-' "$WORK/game/$RECORDS_FILE_NAME" || fail "the labyrinth set a classic record: $(kept_records)"
 [ ! -e "$WORK/game/$RECORDS_FILE_NAME.tmp" ] || fail "the temporary records file was left behind"
 
-credit_line_of_a_start
-LEVEL_TWO_LINE=$CREDIT_SHOWN
-[ "$LEVEL_TWO_LINE" != "$INVITATION" ] || fail "the title still invites to play after a record"
-use_records 'labirynt-poziom 2 2001-01-01\n'
-expect_credit_line "$LEVEL_TWO_LINE" "the title of a hand-written level 2 record"
-use_records 'labirynt-poziom 3 2001-01-01\n'
-credit_line_of_a_start
-[ "$CREDIT_SHOWN" != "$LEVEL_TWO_LINE" ] || fail "level 3 shows as level 2 does"
+expect_title_shows_records "$INVITATION" 'labirynt-poziom 2 2001-01-01\n' 'labirynt-poziom 3 2001-01-01\n' "level 2"
 
 # A damaged file: junk, a negative value, a date that is no date, and a
 # line of a later version, which the rewrite keeps.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/play_setup.hpp"
@@ -90,6 +91,14 @@ void restore_media_file(const std::string& name)
     const fs::path path = fs::path(sandbox) / "media" / name;
     fs::remove(path);
     fs::create_symlink(repository_media() / name, path);
+}
+
+std::string file_contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 void start_play(HeadlessPlay& game, const VariantGeometry& geometry, const char* saved)
