@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "harness/headless.hpp"
@@ -11,14 +9,6 @@
 namespace {
 
 std::string path_of(const char* name) { return sandbox_dir() + "/media/" + name; }
-
-std::string contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 Progress read_back(const std::string& bytes)
 {
@@ -67,9 +57,9 @@ TEST(ProgressFile, WritesEachFieldFollowedByOneSpace)
 {
     const std::string path = path_of("saved-under-test.txt");
     ASSERT_TRUE(save_progress_to(path.c_str(), {12, 0, 33}));
-    EXPECT_EQ(contents(path), "12 0 33 ");
+    EXPECT_EQ(file_contents(path), "12 0 33 ");
     ASSERT_TRUE(save_progress_to(path.c_str(), {3, -1, -7}));
-    EXPECT_EQ(contents(path), "3 -1 -7 ");
+    EXPECT_EQ(file_contents(path), "3 -1 -7 ");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
@@ -80,7 +70,7 @@ TEST(ProgressFile, AFailedSaveLeavesTheOldFileWhole)
     // The temporary file cannot be made where a folder stands in its way.
     std::filesystem::create_directory(path + ".tmp");
     EXPECT_FALSE(save_progress_to(path.c_str(), {1, 0, 0}));
-    EXPECT_EQ(contents(path), "4 2 60 ");
+    EXPECT_EQ(file_contents(path), "4 2 60 ");
     std::filesystem::remove(path + ".tmp");
 
     EXPECT_FALSE(save_progress_to((sandbox_dir() + "/no-such-folder/stg.txt").c_str(), {1, 5, 90}));
@@ -101,13 +91,13 @@ TEST(ProgressFile, NeverWritesThroughWhatStandsInItsPlace)
         fs::create_symlink(elsewhere, name);
         ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
         EXPECT_FALSE(fs::is_symlink(path));
-        EXPECT_EQ(contents(path), "2 3 40 ");
-        EXPECT_EQ(contents(elsewhere), "untouched");
+        EXPECT_EQ(file_contents(path), "2 3 40 ");
+        EXPECT_EQ(file_contents(elsewhere), "untouched");
     }
     fs::remove(path);
     fs::create_symlink(path_of("nowhere-under-test.txt"), path);
     ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
-    EXPECT_EQ(contents(path), "2 3 40 ");
+    EXPECT_EQ(file_contents(path), "2 3 40 ");
     EXPECT_FALSE(fs::exists(path_of("nowhere-under-test.txt")));
 
     fs::remove(path);

@@ -46,7 +46,7 @@ diff <(cd "$prefix" && find . | sort) <(cd "$stage/usr" && find . | sort) >&2 ||
 installed_media="$prefix/share/glidora/media"
 for file in "$REPOSITORY"/media/*; do
     name=$(basename "$file")
-    case $name in stg.txt* | icons) continue ;; esac
+    case $name in stg.txt* | rekordy.txt* | icons) continue ;; esac
     cmp -s "$file" "$installed_media/$name" || fail "media/$name is not installed as it is"
 done
 for size in 32 48 64; do
@@ -62,6 +62,7 @@ for page in man6/glidora.6 pl/man6/glidora.6; do
         fail "man -l $page failed: $(cat "$WORK/man.err")"
     [ ! -s "$WORK/man.err" ] || fail "man -l $page warns: $(cat "$WORK/man.err")"
     grep -q 'media/stg.txt' <<<"$rendered" || fail "$page does not say where the saved game lives"
+    grep -q 'media/rekordy.txt' <<<"$rendered" || fail "$page does not say where the records live"
 done
 
 # Starts a command in the background as the game, with the environment given.
@@ -86,6 +87,11 @@ press_until_exit Escape
 [ "$(cat "$save_one")" = "1 5 90 " ] || fail "player one saved '$(cat "$save_one")' instead of '1 5 90 '"
 [ "$(find "$WORK" -name 'stg.txt*')" = "$save_one" ] ||
     fail "saved games elsewhere: $(find "$WORK" -name 'stg.txt*')"
+# Level 1 started is the first labyrinth record, kept beside the save.
+records_one="$home_one/.local/share/glidora/media/rekordy.txt"
+[ -f "$records_one" ] && [ ! -L "$records_one" ] || fail "player one has no records file of their own"
+[ "$(find "$WORK" -name 'rekordy.txt*')" = "$records_one" ] ||
+    fail "records elsewhere: $(find "$WORK" -name 'rekordy.txt*')"
 
 # Player two: XDG_DATA_HOME with a blank, the staged installation.
 home_two="$WORK/home two"
