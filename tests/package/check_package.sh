@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package scripts/build-package left in build-package/:
-# lintian finds no error or warning, it depends on no -dev package, the
-# metainfo in it validates; then it is installed on this machine with apt,
+# lintian finds no error or warning, the metainfo in it validates, it
+# depends on no -dev package; then it is installed on this machine with apt,
 # played once under Xvfb as a player starts it from the menu entry (title,
 # F2, Esc, status 0), and purged, which must leave none of its files.
 # Usage: check_package.sh   (from the repository, after build/ is built)
@@ -19,6 +19,25 @@ fail() {
 echo "lintian $(basename "$deb"):"
 lintian --display-info --fail-on error,warning "$deb" ||
     fail "lintian reports errors or warnings"
+
+# The software-centre metadata as the package installs it: valid with not
+# even a hint, naming the package's version as its newest release, and in
+# step with the desktop entry and the icons beside it.
+tree=$(mktemp -d /tmp/glidora-package-XXXXXX)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$deb" "$tree"
+metainfo=$(ls "$tree"/usr/share/metainfo/*.metainfo.xml)
+for validation in "validate --no-net $metainfo" "validate-tree --no-net $tree"; do
+    echo "appstreamcli $validation:"
+    # shellcheck disable=SC2086 # the words of the command
+    report=$(appstreamcli $validation --explain 2>&1) || fail "appstreamcli $validation: $report"
+    echo "$report"
+    ! grep -q '^ *[EWI]: ' <<<"$report" || fail "appstreamcli $validation has remarks"
+done
+newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$newest" = "$(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the metainfo's newest release is '$newest', the package $(dpkg-deb -f "$deb" Version)"
+rm -rf "$tree"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 ! tr ',' '\n' <<<"$depends" | grep -q -- '-dev\b' || fail "the package depends on a -dev package: $depends"
