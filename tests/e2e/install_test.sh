@@ -129,10 +129,10 @@ press_until_exit Escape
 [ "$(readlink "$media_one/added.txt")" = "$installed_media/added.txt" ] || fail "the added file was not linked"
 [ "$(cat "$save_one")" = "4 2 60 " ] || fail "starting again changed player one's save"
 
-# The launcher refuses arguments and says when the game itself is missing,
-# before it makes any folder.
+# The launcher refuses arguments but its own and says when the game itself
+# is missing, before it makes any folder.
 status=0
-HOME="$WORK/home three" "$prefix/bin/glidora" --help 2>/dev/null || status=$?
+HOME="$WORK/home three" "$prefix/bin/glidora" --bogus 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "an argument gave status $status instead of 2"
 rm "$stage/usr/libexec/glidora/glidora"
 status=0
