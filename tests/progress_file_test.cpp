@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "harness/headless.hpp"
@@ -44,13 +47,38 @@ TEST(ProgressFile, ReadsWhatItCanAndKeepsTheRest)
     }
 }
 
-TEST(ProgressFile, AMissingFileChangesNothing)
+// Nothing that is not a regular file is read as a save, and a pipe with no
+// writer does not hold the read.
+TEST(ProgressFile, AMissingFileOrOneOfTheWrongKindChangesNothing)
 {
-    Progress progress = {6, 1, 2};
-    load_progress_from(path_of("no-such-progress.txt").c_str(), progress);
-    EXPECT_EQ(progress.level, 6);
-    EXPECT_EQ(progress.lives, 1);
-    EXPECT_EQ(progress.clock_seconds, 2);
+    namespace fs = std::filesystem;
+    const std::string path = path_of("odd-progress-under-test.txt");
+    const std::string pipe = path_of("pipe-under-test");
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        const char* kind;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"missing", [] {}},
+        {"directory", [&] { fs::create_directory(path); }},
+        {"link to a pipe", [&] { fs::create_symlink(pipe, path); }},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"dangling link", [&] { fs::create_symlink(path_of("nowhere-under-test.txt"), path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fs::remove(path);
+        c.make();
+        Progress progress = {6, 1, 2};
+        load_progress_from(path.c_str(), progress);
+        EXPECT_EQ(progress.level, 6);
+        EXPECT_EQ(progress.lives, 1);
+        EXPECT_EQ(progress.clock_seconds, 2);
+    }
+    fs::remove(path);
+    fs::remove(pipe);
 }
 
 TEST(ProgressFile, WritesEachFieldFollowedByOneSpace)

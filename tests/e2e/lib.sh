@@ -41,7 +41,8 @@ start_display() {
             Xvfb ":$number" -screen 0 1020x700x24 -nolisten tcp >/dev/null 2>&1 &
             XVFB_PID=$!
             export DISPLAY=":$number"
-            for _ in $(seq 50); do
+            # Up to half a minute: a loaded machine starts a server slowly.
+            for _ in $(seq 300); do
                 kill -0 "$XVFB_PID" 2>/dev/null || break
                 if xdpyinfo >/dev/null 2>&1; then
                     sleep 0.2
@@ -167,8 +168,10 @@ screen_brightens() {
     return 1
 }
 
+# A minute at most: on a loaded machine the start-up alone can take a good
+# part of it.
 wait_for_brightness() {
-    screen_brightens "$1" "$2" 60 || fail "$3 never appeared"
+    screen_brightens "$1" "$2" 240 || fail "$3 never appeared"
 }
 
 # The title has faded in once its menu frame's line is lit.
@@ -263,7 +266,10 @@ release() {
 }
 
 # Presses a key again and again until a condition holds: a press that falls
-# into a frame the game does not poll for that key is lost.
+# into a frame the game does not poll for that key is lost. The condition
+# must last once it holds (a banner, the next level): between two looks of
+# this loop lie a press and the start of a few programs, most of a second
+# on a loaded machine, and a picture shown for less can fall between them.
 press_until() {
     local key=$1 seconds=$2 what=$3
     shift 3
@@ -273,6 +279,22 @@ press_until() {
         press "$key"
         sleep 0.1
     done
+}
+
+# Presses a key again and again until a region shows a picture, however
+# briefly: the probe watches the region without a pause from before the
+# first press, so a picture that lasts only a moment after the key (the
+# board-fill transition) cannot fall between two looks.
+press_until_shown() {
+    local key=$1 seconds=$2 what=$3 region=$4 digest=$5 answer
+    echo "watch $seconds $digest $region" >&7
+    until read -r -t 0 -u 8; do
+        press "$key"
+        sleep 0.1
+    done
+    read -r answer <&8 || fail "the screen probe has stopped"
+    [ "$answer" != error ] || fail "the screen probe cannot watch $region"
+    [ "$answer" = shown ] || fail "$what: not within $seconds seconds of pressing $key"
 }
 
 # Starts the game and waits for the title.

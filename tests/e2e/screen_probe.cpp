@@ -7,14 +7,27 @@
 // digest of its pixels, and how many pixels fall inside the colour box of
 // -c with their bounding box in screen coordinates (-1s when none do).
 // Without arguments it answers such queries line by line from standard
-// input, so a test pays for starting it and connecting only once.
+// input, so a test pays for starting it and connecting only once. There it
+// also takes
+//
+//   watch SECONDS DIGEST WxH+X+Y
+//
+// and looks at the region again and again, without the pauses of a test
+// script between its looks, until it shows the picture of that digest
+// ("shown") or the time is up ("not shown"). A picture on the screen for
+// a fraction of a second, such as a transition's, is seen even on a loaded
+// machine, where a script's looks can lie a second apart.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <time.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -58,8 +71,15 @@ struct Channel {
     int of(unsigned long pixel) const { return mask ? static_cast<int>(((pixel >> shift) & mask) * 255 / mask) : 0; }
 };
 
-// Reads the region from the screen and prints its line.
-bool report(Display* x, const ScreenRegion& region, const ColourBox& box)
+struct RegionReading {
+    double means[3];
+    std::uint64_t digest;
+    long count;
+    int left, top, right, bottom;
+};
+
+// Reads the region from the screen.
+bool read_region(Display* x, const ScreenRegion& region, const ColourBox& box, RegionReading& reading)
 {
     XImage* image = XGetImage(x, DefaultRootWindow(x), region.x, region.y, region.width, region.height,
                               AllPlanes, ZPixmap);
@@ -96,8 +116,66 @@ bool report(Display* x, const ScreenRegion& region, const ColourBox& box)
     }
     XDestroyImage(image);
     const double pixels = static_cast<double>(region.width) * region.height;
-    std::printf("%.2f %.2f %.2f %016llx %ld %d %d %d %d\n", sums[0] / pixels, sums[1] / pixels, sums[2] / pixels,
-                static_cast<unsigned long long>(digest), count, left, top, right, bottom);
+    reading = {{sums[0] / pixels, sums[1] / pixels, sums[2] / pixels}, digest, count, left, top, right, bottom};
+    return true;
+}
+
+std::string digest_text(std::uint64_t digest)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
+
+// Reads the region from the screen and prints its line.
+bool report(Display* x, const ScreenRegion& region, const ColourBox& box)
+{
+    RegionReading r;
+    if (!read_region(x, region, box, r))
+        return false;
+    std::printf("%.2f %.2f %.2f %s %ld %d %d %d %d\n", r.means[0], r.means[1], r.means[2],
+                digest_text(r.digest).c_str(), r.count, r.left, r.top, r.right, r.bottom);
+    return true;
+}
+
+double seconds_now()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+// One look every millisecond or two: a flip of the game's window lasts
+// longer than that, and a region of a cell costs the server next to nothing.
+constexpr long WATCH_PAUSE_NANOSECONDS = 1000000;
+
+bool watch(Display* x, int count, char** words)
+{
+    ScreenRegion region;
+    char* end = nullptr;
+    const double seconds = count == 4 ? std::strtod(words[1], &end) : 0;
+    if (count != 4 || !end || *end || seconds <= 0 || !parse_region(words[3], region)) {
+        std::fprintf(stderr, "screen_probe: watch SECONDS DIGEST WxH+X+Y\n");
+        std::printf("error\n");
+        return false;
+    }
+    const std::string wanted = words[2];
+    const double deadline = seconds_now() + seconds;
+    const timespec pause = {0, WATCH_PAUSE_NANOSECONDS};
+    do {
+        RegionReading reading;
+        if (!read_region(x, region, ColourBox(), reading)) {
+            std::fprintf(stderr, "screen_probe: cannot read region '%s'\n", words[3]);
+            std::printf("error\n");
+            return false;
+        }
+        if (digest_text(reading.digest) == wanted) {
+            std::printf("shown\n");
+            return true;
+        }
+        nanosleep(&pause, nullptr);
+    } while (seconds_now() < deadline);
+    std::printf("not shown\n");
     return true;
 }
 
@@ -150,7 +228,9 @@ int main(int argc, char** argv)
         int count = 0;
         for (char* word = std::strtok(line, " \t\n"); word && count < 2048; word = std::strtok(nullptr, " \t\n"))
             words[count++] = word;
-        if (count > 0)
+        if (count > 0 && std::strcmp(words[0], "watch") == 0)
+            watch(x, count, words);
+        else if (count > 0)
             answer(x, count, words);
         std::fflush(stdout);
     }
