@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro_primitives.h>
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -419,17 +420,29 @@ TEST_F(Background, ComposingAgainReleasesThePreviousPicture)
     EXPECT_LT(heap_in_use() - before, picture_bytes) << "one picture alive, not " << COMPOSITIONS + 1;
 }
 
+// Whatever has come to stand in the picture's place since start-up: nothing,
+// a pipe or a directory, or a JPEG cut short; none may hold the loader.
 TEST_F(Background, AMissingPlayPictureIsReplacedByBlack)
 {
-    remove_media_file("tpp.jpg");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        compose(CLASSIC_GEOMETRY);
-        EXPECT_EQ(al_get_bitmap_width(screen_background), 1024);
-        EXPECT_EQ(al_get_bitmap_height(screen_background), 700);
-        EXPECT_EQ(composed(5, 5), FRAME_BLACK);
-        EXPECT_EQ(composed(1015, 695), FRAME_BLACK);
-        EXPECT_EQ(composed(20 - 3, 500), FRAME_GREEN) << "the rest is composed as usual";
-        EXPECT_EQ(composed(600, 350), SHOWN_PART);
+    const std::string path = sandbox_dir() + "/media/tpp.jpg";
+    const std::function<void()> stand_ins[] = {
+        [] { remove_media_file("tpp.jpg"); },
+        [&] { remove_media_file("tpp.jpg"); ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { remove_media_file("tpp.jpg"); ASSERT_EQ(mkdir(path.c_str(), 0700), 0); },
+        [] { write_media_file("tpp.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)); },
+    };
+    for (const auto& stand_in : stand_ins) {
+        SCOPED_TRACE(&stand_in - stand_ins);
+        stand_in();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            compose(CLASSIC_GEOMETRY);
+            EXPECT_EQ(al_get_bitmap_width(screen_background), 1024);
+            EXPECT_EQ(al_get_bitmap_height(screen_background), 700);
+            EXPECT_EQ(composed(5, 5), FRAME_BLACK);
+            EXPECT_EQ(composed(1015, 695), FRAME_BLACK);
+            EXPECT_EQ(composed(20 - 3, 500), FRAME_GREEN) << "the rest is composed as usual";
+            EXPECT_EQ(composed(600, 350), SHOWN_PART);
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <filesystem>
 #include <string>
 
 #include "harness/headless.hpp"
@@ -52,6 +55,25 @@ TEST(LevelFile, CountsLevelsFromTheSizeAlone)
     }
     remove_media_file("levels-under-test.txt");
     EXPECT_EQ(count_levels_in(fixture_path().c_str()), 0) << "missing file";
+}
+
+// A pipe in place of the level file would hold the open for ever; a
+// directory would be measured as a few empty levels.
+TEST(LevelFile, OnlyARegularFileHoldsLevels)
+{
+    namespace fs = std::filesystem;
+    const std::string path = fixture_path();
+    for (const char* kind : {"directory", "pipe"}) {
+        SCOPED_TRACE(kind);
+        remove_media_file("levels-under-test.txt");
+        if (std::string(kind) == "pipe")
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_directory(path);
+        EXPECT_EQ(count_levels_in(path.c_str()), 0);
+        EXPECT_EQ(load(1), 7);
+        fs::remove(path);
+    }
 }
 
 TEST(LevelFile, ReadsEachLevelFromItsStride)

@@ -64,7 +64,7 @@ std::vector<std::uint64_t> pictures_shown(ALLEGRO_BITMAP* back_buffer)
     al_set_target_bitmap(screen_target);
     al_clear_to_color(al_map_rgb(0, 0, 0));
     hold_keys(keys({ALLEGRO_KEY_F1}));
-    run_title_screen();
+    run_title_screen(Records{});
 
     HeadlessPlay classic;
     start_classic_with_food(classic, 3, 4);

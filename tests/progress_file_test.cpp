@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
 
 #include "harness/headless.hpp"
@@ -11,14 +12,6 @@
 namespace {
 
 std::string path_of(const char* name) { return sandbox_dir() + "/media/" + name; }
-
-std::string contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 Progress read_back(const std::string& bytes)
 {
@@ -54,22 +47,47 @@ TEST(ProgressFile, ReadsWhatItCanAndKeepsTheRest)
     }
 }
 
-TEST(ProgressFile, AMissingFileChangesNothing)
+// Nothing that is not a regular file is read as a save, and a pipe with no
+// writer does not hold the read.
+TEST(ProgressFile, AMissingFileOrOneOfTheWrongKindChangesNothing)
 {
-    Progress progress = {6, 1, 2};
-    load_progress_from(path_of("no-such-progress.txt").c_str(), progress);
-    EXPECT_EQ(progress.level, 6);
-    EXPECT_EQ(progress.lives, 1);
-    EXPECT_EQ(progress.clock_seconds, 2);
+    namespace fs = std::filesystem;
+    const std::string path = path_of("odd-progress-under-test.txt");
+    const std::string pipe = path_of("pipe-under-test");
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        const char* kind;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"missing", [] {}},
+        {"directory", [&] { fs::create_directory(path); }},
+        {"link to a pipe", [&] { fs::create_symlink(pipe, path); }},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"dangling link", [&] { fs::create_symlink(path_of("nowhere-under-test.txt"), path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fs::remove(path);
+        c.make();
+        Progress progress = {6, 1, 2};
+        load_progress_from(path.c_str(), progress);
+        EXPECT_EQ(progress.level, 6);
+        EXPECT_EQ(progress.lives, 1);
+        EXPECT_EQ(progress.clock_seconds, 2);
+    }
+    fs::remove(path);
+    fs::remove(pipe);
 }
 
 TEST(ProgressFile, WritesEachFieldFollowedByOneSpace)
 {
     const std::string path = path_of("saved-under-test.txt");
     ASSERT_TRUE(save_progress_to(path.c_str(), {12, 0, 33}));
-    EXPECT_EQ(contents(path), "12 0 33 ");
+    EXPECT_EQ(file_contents(path), "12 0 33 ");
     ASSERT_TRUE(save_progress_to(path.c_str(), {3, -1, -7}));
-    EXPECT_EQ(contents(path), "3 -1 -7 ");
+    EXPECT_EQ(file_contents(path), "3 -1 -7 ");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
@@ -80,7 +98,7 @@ TEST(ProgressFile, AFailedSaveLeavesTheOldFileWhole)
     // The temporary file cannot be made where a folder stands in its way.
     std::filesystem::create_directory(path + ".tmp");
     EXPECT_FALSE(save_progress_to(path.c_str(), {1, 0, 0}));
-    EXPECT_EQ(contents(path), "4 2 60 ");
+    EXPECT_EQ(file_contents(path), "4 2 60 ");
     std::filesystem::remove(path + ".tmp");
 
     EXPECT_FALSE(save_progress_to((sandbox_dir() + "/no-such-folder/stg.txt").c_str(), {1, 5, 90}));
@@ -101,13 +119,13 @@ TEST(ProgressFile, NeverWritesThroughWhatStandsInItsPlace)
         fs::create_symlink(elsewhere, name);
         ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
         EXPECT_FALSE(fs::is_symlink(path));
-        EXPECT_EQ(contents(path), "2 3 40 ");
-        EXPECT_EQ(contents(elsewhere), "untouched");
+        EXPECT_EQ(file_contents(path), "2 3 40 ");
+        EXPECT_EQ(file_contents(elsewhere), "untouched");
     }
     fs::remove(path);
     fs::create_symlink(path_of("nowhere-under-test.txt"), path);
     ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
-    EXPECT_EQ(contents(path), "2 3 40 ");
+    EXPECT_EQ(file_contents(path), "2 3 40 ");
     EXPECT_FALSE(fs::exists(path_of("nowhere-under-test.txt")));
 
     fs::remove(path);

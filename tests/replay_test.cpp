@@ -62,7 +62,9 @@ namespace {
 using namespace snake;
 namespace fs = std::filesystem;
 
-const fs::path REPLAY_DIR = fs::path(__FILE__).parent_path() / "replays";
+// Not from __FILE__: a build that maps its source prefix away (as Debian's
+// does) leaves that relative to a folder the tests do not run in.
+const fs::path REPLAY_DIR = fs::path(GLIDORA_SOURCE_DIR) / "tests" / "replays";
 
 fs::path replay_path(int level_number)
 {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <allegro5/allegro_font.h>
 
+#include <algorithm>
+#include <climits>
+#include <iostream>
+#include <string>
+
+#include "app/records_line.hpp"
 #include "app/title_screen.hpp"
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
@@ -12,7 +18,8 @@ namespace {
 
 // The fades blend the whole picture 163 times; where only the choice
 // matters they go to a one-pixel screen.
-void run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target)
+void run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target,
+                    const Records& records = Records{})
 {
     ALLEGRO_BITMAP* const screen = screen_target;
     screen_target = target;
@@ -23,7 +30,7 @@ void run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target 
     al_clear_to_color(al_map_rgb(0, 0, 0));
     for (const KeySet& held : polls)
         host.script.push_back(held);
-    run_title_screen();
+    run_title_screen(records);
     screen_target = screen;
     al_set_target_bitmap(screen_target);
 }
@@ -93,6 +100,101 @@ TEST(TitleScreen, ThePictureHoldsTheTitleTheFrameAndTheHead)
     // After the fade-out the screen is black to the eye.
     const Pixel after = screen_pixel(510, 260);
     EXPECT_LT(after.r + after.g + after.b, 6);
+}
+
+Records records_of(int length, int seconds, int level_reached, int won)
+{
+    Records records;
+    const int values[] = {length, seconds, level_reached, won};
+    for (int kind = 0; kind < RECORD_KINDS; ++kind)
+        if (values[kind] >= 0)
+            records.kinds[kind] = {1, values[kind], "2026-12-16"};
+    return records;
+}
+
+TEST(TitleScreen, TheFirstCreditLineNamesTheRecordsThereAre)
+{
+    struct Case {
+        Records records;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{records_of(-1, -1, -1, -1), "Zbierz wszystko, zanim skończy się czas."},
+             Case{records_of(23, 135, 7, 65), "Rekordy: wąż 23, czas 02:15 · LABIRYNT: poziom 7, wygrana z zapasem 01:05"},
+             Case{records_of(23, 135, -1, -1), "Rekordy: wąż 23, czas 02:15"},
+             Case{records_of(-1, 135, -1, -1), "Rekordy: czas 02:15"},
+             Case{records_of(-1, -1, 7, -1), "Rekordy: LABIRYNT: poziom 7"},
+             Case{records_of(-1, -1, -1, 65), "Rekordy: LABIRYNT: wygrana z zapasem 01:05"},
+             Case{records_of(0, 0, 1, 0), "Rekordy: wąż 0, czas 00:00 · LABIRYNT: poziom 1, wygrana z zapasem 00:00"},
+             Case{records_of(356, 5999, 999, 599), "Rekordy: wąż 356, czas 99:59 · LABIRYNT: poziom 999, wygrana z zapasem 09:59"},
+             Case{records_of(1000, 6000, INT_MAX, INT_MAX),
+                  "Rekordy: wąż 999+, czas 99:59+ · LABIRYNT: poziom 999+, wygrana z zapasem 99:59+"},
+         }) {
+        EXPECT_EQ(records_credit_line(c.records), c.line);
+    }
+}
+
+// Measured with the game's own font: every mix of records there and
+// missing, at the values whose digits are widest and at the largest a file
+// can hold, leaves a margin on both sides of the 1020-pixel screen.
+TEST(TitleScreen, TheRecordsLineFitsTheScreenWithAMargin)
+{
+    constexpr int MARGIN = 60;
+    for (int letter : {0x00B7, 0x0105, 0x017C, int{'+'}, int{':'}}) {
+        int x = 0, y = 0, width = 0, height = 0;
+        EXPECT_TRUE(al_get_glyph_dimensions(font_small, letter, &x, &y, &width, &height) && width > 0)
+            << "the font has no letter " << letter;
+    }
+    int widest = 0;
+    std::string widest_line;
+    for (int present = 0; present < 16; ++present) {
+        for (int value : {0, 888, 999, 1000, 5999, 6000, INT_MAX}) {
+            const auto has = [&](int kind) { return (present >> kind) & 1 ? value : -1; };
+            const std::string line = records_credit_line(records_of(has(0), has(1), std::max(has(2), 1), has(3)));
+            const int width = al_get_text_width(font_small, line.c_str());
+            if (width > widest) {
+                widest = width;
+                widest_line = line;
+            }
+        }
+    }
+    EXPECT_LE(widest, DISPLAY_WIDTH - 2 * MARGIN) << widest_line;
+    std::cout << "widest records line: " << widest << " pixels: " << widest_line << "\n";
+}
+
+// The line is drawn where the invitation was, centred on the screen, in
+// the grey of the first credit line.
+TEST(TitleScreen, TheRecordsLineIsDrawnCentredInPlaceOfTheInvitation)
+{
+    struct Box {
+        int left = 1024, right = -1, brightest = 0;
+    };
+    const auto credit_line_box = [] {
+        Box box;
+        for (int y = 435; y < 458; ++y)
+            for (int x = 0; x < 1020; ++x) {
+                const Pixel p = bitmap_pixel(screen_background, x, y);
+                const int light = std::max({p.r, p.g, p.b});
+                if (light > 40) {
+                    box.left = std::min(box.left, x);
+                    box.right = std::max(box.right, x);
+                }
+                box.brightest = std::max(box.brightest, light);
+            }
+        return box;
+    };
+    ALLEGRO_BITMAP* one_pixel = al_create_bitmap(1, 1);
+    for (const Records& records : {records_of(-1, -1, -1, -1), records_of(23, 135, 7, 65), records_of(5, -1, -1, -1)}) {
+        const std::string line = records_credit_line(records);
+        SCOPED_TRACE(line);
+        run_title_with({keys({ALLEGRO_KEY_ESCAPE})}, one_pixel, records);
+        const Box box = credit_line_box();
+        const int width = al_get_text_width(font_small, line.c_str());
+        EXPECT_NEAR(box.left, 510 - width / 2, 3);
+        EXPECT_NEAR(box.right, 510 + width / 2, 3);
+        EXPECT_NEAR(box.brightest, 150, 10) << "the credit line's grey";
+    }
+    al_destroy_bitmap(one_pixel);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <allegro5/allegro_image.h>
 
 #include "view/assets.hpp"
+#include "world/regular_file.hpp"
 
 constexpr const char* WINDOW_TITLE = "GLIDORA";
 // The sizes the desktop picks from; the window manager scales the nearest.
@@ -17,14 +18,14 @@ constexpr int ICON_COUNT = sizeof ICON_FILES / sizeof ICON_FILES[0];
 constexpr int WINDOW_TRIES = 3;
 constexpr double WINDOW_RETRY_PAUSE = 0.5;
 
-// A window without its icon still plays: an icon that cannot be loaded is
-// left out, and the desktop shows its own.
+// A window without its icon still plays: an icon that cannot be loaded, or
+// is no regular file, is left out, and the desktop shows its own.
 static void put_on_icons(ALLEGRO_DISPLAY* window)
 {
     ALLEGRO_BITMAP* icons[ICON_COUNT];
     int loaded = 0;
     for (const char* file : ICON_FILES) {
-        if (ALLEGRO_BITMAP* icon = al_load_bitmap(file))
+        if (ALLEGRO_BITMAP* icon = is_regular_file(file) ? al_load_bitmap(file) : nullptr)
             icons[loaded++] = icon;
     }
     if (loaded > 0)

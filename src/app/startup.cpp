@@ -9,8 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 
 #include "app/game_window.hpp"
 #include "app/host_allegro.hpp"
@@ -18,6 +16,8 @@
 #include "view/picture_presenter.hpp"
 #include "view/sprites.hpp"
 #include "world/level_file.hpp"
+#include "world/picture_file.hpp"
+#include "world/regular_file.hpp"
 
 constexpr int SAMPLE_SLOTS = 5;
 
@@ -29,30 +29,14 @@ static void report(const char* problem, const char* subject)
     healthy = false;
 }
 
-// A JPEG ends with its end-of-image marker. Allegro hands libjpeg nothing
-// once a file runs out, and libjpeg, which counts on its source to supply
-// that marker there, reads on past its buffer: a JPEG cut short can hang
-// the loader for good. So the end is looked at before the loader runs.
-static bool cut_short_jpeg(const char* path)
-{
-    const std::size_t length = std::strlen(path);
-    if (length < 4 || std::strcmp(path + length - 4, ".jpg") != 0)
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !file.seekg(-2, std::ios::end))
-        return false;
-    char end[2] = {};
-    file.read(end, sizeof end);
-    return file && (static_cast<unsigned char>(end[0]) != 0xFF || static_cast<unsigned char>(end[1]) != 0xD9);
-}
-
 static ALLEGRO_BITMAP* load_picture(const char* path)
 {
-    if (cut_short_jpeg(path)) {
+    const PictureFileState state = picture_file_state(path);
+    if (state == PICTURE_FILE_CUT_SHORT) {
         report("cut short (no end-of-image marker)", path);
         return nullptr;
     }
-    ALLEGRO_BITMAP* picture = al_load_bitmap(path);
+    ALLEGRO_BITMAP* picture = state == PICTURE_FILE_LOADABLE ? al_load_bitmap(path) : nullptr;
     if (!picture)
         report("missing or not a readable picture", path);
     return picture;
@@ -60,7 +44,7 @@ static ALLEGRO_BITMAP* load_picture(const char* path)
 
 static ALLEGRO_SAMPLE* load_sound(const char* path)
 {
-    ALLEGRO_SAMPLE* sample = al_load_sample(path);
+    ALLEGRO_SAMPLE* sample = is_regular_file(path) ? al_load_sample(path) : nullptr;
     if (!sample)
         report("missing or not a readable sound", path);
     return sample;
@@ -89,6 +73,10 @@ static bool draws_every_letter(const ALLEGRO_FONT* font)
 
 static void load_fonts()
 {
+    if (!is_regular_file(FONT_FILE)) {
+        report("missing or not a readable TrueType font", FONT_FILE);
+        return;
+    }
     font_small = al_load_ttf_font(FONT_FILE, FONT_SMALL_SIZE, 0);
     font_medium = al_load_ttf_font(FONT_FILE, FONT_MEDIUM_SIZE, 0);
     font_large = al_load_ttf_font(FONT_FILE, FONT_LARGE_SIZE, 0);

@@ -3,6 +3,7 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
+#include "app/records_line.hpp"
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/frame_pacing.hpp"
@@ -38,17 +39,20 @@ static const TitleText TITLE_TEXTS_IN_FRAME[] = {
     {&font_medium, 190, 190, 150, 380, 370, ALLEGRO_ALIGN_LEFT, "F2 -"},
     {&font_medium, 150, 150, 150, 440, 340, ALLEGRO_ALIGN_LEFT, "wersja tradycyjna"},
     {&font_medium, 150, 150, 150, 440, 370, ALLEGRO_ALIGN_LEFT, "wersja LABIRYNT"},
-    {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE,
-     "Zbierz wszystko, zanim skończy się czas."},
     {&font_small, 100, 100, 100, TITLE_CENTRE_X, 460, ALLEGRO_ALIGN_CENTRE, "Esc – wyjście"},
 };
 
-static void draw_title_text(const TitleText& text)
+// The first credit line, with its text made from the records.
+constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE, ""};
+
+static void draw_title_text(const TitleText& text, const char* words)
 {
-    al_draw_text(*text.font, al_map_rgb(text.r, text.g, text.b), text.x, text.y, text.align, text.text);
+    al_draw_text(*text.font, al_map_rgb(text.r, text.g, text.b), text.x, text.y, text.align, words);
 }
 
-static void compose_title_picture()
+static void draw_title_text(const TitleText& text) { draw_title_text(text, text.text); }
+
+static void compose_title_picture(const Records& records)
 {
     screen_background = al_create_bitmap(TITLE_WIDTH, TITLE_HEIGHT);
     al_set_target_bitmap(screen_background);
@@ -59,6 +63,7 @@ static void compose_title_picture()
     al_draw_rectangle(350, 330, 670, 410, al_map_rgb(50, 100, 50), 1.0f);
     for (const TitleText& text : TITLE_TEXTS_IN_FRAME)
         draw_title_text(text);
+    draw_title_text(RECORDS_CREDIT_LINE, records_credit_line(records).c_str());
     al_set_target_bitmap(screen_target);
 }
 
@@ -107,9 +112,9 @@ static void wait_for_variant()
     }
 }
 
-void run_title_screen()
+void run_title_screen(const Records& records)
 {
-    compose_title_picture();
+    compose_title_picture(records);
     fade_in();
     wait_for_variant();
     fade_out();

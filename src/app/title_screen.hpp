@@ -1,6 +1,8 @@
 #pragma once
 
+#include "world/records_file.hpp"
+
 // Composes the title picture, fades it in, waits for F1, F2 or Esc and
 // fades out. F1 and F2 set the variant and the board geometry; Esc leaves
-// them 0.
-void run_title_screen();
+// them 0. The first credit line shows the records.
+void run_title_screen(const Records& records);

@@ -3,6 +3,7 @@
 #include "play/food.hpp"
 #include "play/game_clock.hpp"
 #include "play/outcomes.hpp"
+#include "play/record_keeping.hpp"
 #include "play/resets.hpp"
 #include "play/steering.hpp"
 #include "play/trail.hpp"
@@ -22,6 +23,7 @@ static void run_labyrinth_part(PlayState& play)
         play.head_x = cell_left(START_COL);
         play.head_y = cell_top(START_ROW);
         play.heading = HEADING_NONE;
+        keep_level_record(play);
     }
     draw_lives_row(play.lives);
     draw_level_caption(level);
@@ -75,6 +77,7 @@ bool run_frame(PlayState& play)
     eat_food(play);
     draw_pending_segment(play);
 
+    const int outcome_before = play.outcome;
     if (labyrinth) {
         test_key_collision(play);
         finish_move(play);
@@ -85,6 +88,7 @@ bool run_frame(PlayState& play)
         finish_move(play);
         crash_classic(play);
     }
+    keep_outcome_records(play, outcome_before);
     draw_outcome_banner(play);
 
     if (labyrinth) {

@@ -4,6 +4,8 @@
 #include "world/board.hpp"
 #include "world/progress_file.hpp"
 
+struct RecordKeeper;
+
 // One trail row per pixel phase of a move, one entry per body segment.
 constexpr int TRAIL_ENTRIES = BOARD_CELLS;
 // A push writes entry `length`, so the body stops one short of a full row.
@@ -49,4 +51,6 @@ struct PlayState {
     int food_col;
     int food_row;
     int bonus_lives;
+    // Where the records set in this run go; none in a play without records.
+    RecordKeeper* record_keeper;
 };

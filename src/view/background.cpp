@@ -11,6 +11,7 @@
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
+#include "world/picture_file.hpp"
 
 struct Rgb {
     unsigned char r, g, b;
@@ -191,13 +192,17 @@ constexpr int STAND_IN_WIDTH = 1024;
 constexpr int STAND_IN_HEIGHT = 700;
 
 // The frame draws this bitmap before anything else and never clears the
-// screen, so it must exist even when the picture could not be read.
+// screen, so it must exist even when the picture could not be read. The
+// file is looked at again, not trusted from start-up: what stands under its
+// name now may be a pipe or a JPEG cut short, either of which would hold
+// the loader.
 static void replace_background_picture()
 {
     forget_item_layer();
     if (screen_background)
         al_destroy_bitmap(screen_background);
-    screen_background = al_load_bitmap(PLAY_PICTURE_FILE);
+    screen_background =
+        picture_file_state(PLAY_PICTURE_FILE) == PICTURE_FILE_LOADABLE ? al_load_bitmap(PLAY_PICTURE_FILE) : nullptr;
     const bool missing = !screen_background;
     if (missing)
         screen_background = al_create_bitmap(STAND_IN_WIDTH, STAND_IN_HEIGHT);

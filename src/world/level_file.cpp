@@ -5,13 +5,18 @@
 
 #include "world/board.hpp"
 #include "world/int_reader.hpp"
+#include "world/regular_file.hpp"
 
 int count_levels() { return count_levels_in(LEVEL_FILE); }
 
 void load_level() { load_level_from(LEVEL_FILE, level); }
 
+// Only a regular file is opened: a pipe in its place would hold the open,
+// and a directory would be measured as a few empty levels.
 int count_levels_in(const char* path)
 {
+    if (!is_regular_file(path))
+        return 0;
     std::ifstream file(path);
     if (!file)
         return 0;
@@ -29,7 +34,7 @@ void load_level_from(const char* path, int level_number)
     // Widened before the multiplication, so a huge level number seeks far
     // past the end and reads nothing instead of wrapping round.
     const long long offset = (static_cast<long long>(level_number) - 1) * LEVEL_STRIDE_BYTES;
-    if (offset < 0)
+    if (offset < 0 || !is_regular_file(path))
         return;
     std::ifstream file(path);
     if (!file)

@@ -1,15 +1,25 @@
 #include "world/progress_file.hpp"
 
-#include <fstream>
+#include <cstddef>
+#include <sstream>
 #include <string>
 
 #include "world/board.hpp"
 #include "world/file_replace.hpp"
 #include "world/int_reader.hpp"
+#include "world/regular_file.hpp"
 
+// Far more than three numbers need, even padded by hand.
+constexpr std::size_t PROGRESS_MAX_BYTES = 64 * 1024;
+
+// A save that is not a regular file is no save at all: nothing is read,
+// and a pipe in its place cannot hold the game before its first frame.
 void load_progress_from(const char* path, Progress& progress)
 {
-    std::ifstream file(path);
+    std::string bytes;
+    if (!read_regular_file(path, bytes, PROGRESS_MAX_BYTES))
+        return;
+    std::istringstream file(bytes);
     if (read_int(file, progress.level) && read_int(file, progress.lives))
         read_int(file, progress.clock_seconds);
 }

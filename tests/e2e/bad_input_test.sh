@@ -17,6 +17,11 @@
 #                  on those listed as -col,row; Esc leaves with status 0
 #   keeps SAVE     the labyrinth plays, the save fails, Esc leaves with
 #                  status 0, nothing is said, and SAVE is still the file
+#   replaces SAVE  as resume, and the save is now a regular file of its
+#                  own: nothing was written through a link or into a pipe
+#   spares         the labyrinth starts a fresh game at level 1, Esc leaves
+#                  with status 0 and nothing said, and the directory
+#                  standing in place of the save is still there, empty
 #
 # Never an abort, never a hang, never a lost save.
 source "$(dirname "$0")/lib.sh"
@@ -73,6 +78,27 @@ with_odd_codes() {
 # The two levels, then holes up to 3 GiB: millions of levels by its size.
 with_huge_level_file() {
     truncate -s 3G media/mapy.txt
+}
+
+# Something other than a regular file under a file's name: a directory, a
+# named pipe (with no writer, an open of it waits for one for ever), a link
+# to a device that never runs dry or to one that is always empty, or a link
+# to nothing.
+stand_in() {
+    local kind=$1 file=$2
+    rm -f "$file"
+    case $kind in
+    directory) mkdir "$file" ;;
+    pipe) mkfifo "$file" ;;
+    device) ln -s /dev/zero "$file" ;;
+    null) ln -s /dev/null "$file" ;;
+    dangling) ln -s "$(basename "$file").gone" "$file" ;;
+    esac
+}
+
+# A JPEG may carry bytes after its end-of-image marker; some tools add them.
+with_bytes_after_jpeg_end() {
+    printf 'Written by a picture tool\0\0\0\0' >>"$1"
 }
 
 with_picture_smaller_than_window() {
@@ -149,6 +175,22 @@ keeps() {
     [ ! -e "$WORK/game/$PROGRESS_FILE_NAME.tmp" ] || fail "$CASE: a half-made save was left behind"
 }
 
+replaces() {
+    resume "$@"
+    local save="$WORK/game/$PROGRESS_FILE_NAME"
+    [ -f "$save" ] && [ ! -L "$save" ] || fail "$CASE: the save is not a regular file of its own"
+    [ ! -e "$save.gone" ] || fail "$CASE: the save was written through the link"
+}
+
+spares() {
+    start_play
+    wait_until 20 "$CASE: level 1 of a fresh game" level_composed 1
+    leave_quietly
+    local save="$WORK/game/$PROGRESS_FILE_NAME"
+    [ -d "$save" ] && [ -z "$(ls -A "$save")" ] || fail "$CASE: the directory in place of the save was changed"
+    [ ! -e "$save.tmp" ] || fail "$CASE: a half-made save was left behind"
+}
+
 # The unprivileged player root cannot be, for whom media/ is really
 # read-only.
 as_player=()
@@ -202,6 +244,18 @@ play picture missing              | rm media/tpp.jpg                     | - | r
 play picture cut in half          | cut_in_half media/tpp.jpg            | - | refuse media/tpp.jpg
 play picture damaged              | damage media/tpp.jpg                 | - | play Right
 play picture smaller than window  | with_picture_smaller_than_window     | - | refuse media/tpp.jpg
+play picture with bytes after end | with_bytes_after_jpeg_end media/tpp.jpg | - | play Right
+backdrop with bytes after its end | with_bytes_after_jpeg_end media/tlo2.jpg | - | play Right
+play picture cut before its end   | truncate -s -2 media/tpp.jpg         | - | refuse media/tpp.jpg
+backdrop a directory              | stand_in directory media/tlo2.jpg    | - | refuse media/tlo2.jpg
+play picture a pipe               | stand_in pipe media/tpp.jpg          | - | refuse media/tpp.jpg
+sprite sheet a pipe               | stand_in pipe media/el.png           | - | refuse media/el.png
+sprite sheet a link to a device   | stand_in device media/el.png         | - | refuse media/el.png
+font a pipe                       | stand_in pipe media/arial.ttf        | - | refuse media/arial.ttf
+font a link to a device           | stand_in device media/arial.ttf      | - | refuse media/arial.ttf
+food sound a pipe                 | stand_in pipe media/s15.ogg          | - | refuse media/s15.ogg
+crash sound a link to a device    | stand_in device media/s3.wav         | - | refuse media/s3.wav
+cleared sound a dangling link     | stand_in dangling media/s5.wav       | - | refuse media/s5.wav
 two files missing                 | rm media/s3.wav media/el.png         | - | refuse media/s3.wav,media/el.png
 level file missing                | rm media/mapy.txt                    | - | refuse media/mapy.txt
 level file shorter than a level   | truncate -s 1104 media/mapy.txt      | - | refuse media/mapy.txt
@@ -213,12 +267,21 @@ level file with an extra code     | with_extra_code                      | - | p
 level file with a letter          | with_letter_in_level                 | - | walls 0,0 -5,10
 level file with odd codes         | with_odd_codes                       | - | play Left Up Right
 level file of 3 GiB               | with_huge_level_file                 | - | walls 0,0 -20,16
+level file a directory            | stand_in directory media/mapy.txt    | - | refuse media/mapy.txt
+level file a pipe                 | stand_in pipe media/mapy.txt         | - | refuse media/mapy.txt
+level file a link to a device     | stand_in device media/mapy.txt       | - | refuse media/mapy.txt
+level file a link to /dev/null    | stand_in null media/mapy.txt         | - | refuse media/mapy.txt
+level file a dangling link        | stand_in dangling media/mapy.txt     | - | refuse media/mapy.txt
 progress file missing             | rm -f media/stg.txt                  | - | resume 1 5 90
 progress file empty               | : >media/stg.txt                     | - | resume 1 5 90
 progress file of garbage          | printf 'zapis\r\n' >media/stg.txt    | - | resume 1 5 90
 progress file negative            | printf '%s' '-2 -3 -40 ' >media/stg.txt | - | resume 1 5 90
 progress file overflowing level   | printf '99999999999 3 40 ' >media/stg.txt | - | resume 1 5 90
 progress file level out of range  | printf '3 3 40 ' >media/stg.txt     | - | resume 1 5 90
+progress file a directory         | stand_in directory media/stg.txt     | - | spares
+progress file a pipe              | stand_in pipe media/stg.txt          | - | replaces 1 5 90
+progress file a link to a device  | stand_in device media/stg.txt        | - | replaces 1 5 90
+progress file a dangling link     | stand_in dangling media/stg.txt      | - | replaces 1 5 90
 media read-only                   | printf '2 3 -40 ' >media/stg.txt && chmod -R a-w media && chmod a+rx . .. | player | keeps 2 3 -40
 no display                        | :                                    | env -u DISPLAY | refuse the window
 no sound device                   | :                                    | env ALSOFT_DRIVERS=none | play Right

@@ -2,7 +2,8 @@
 # A classic play from outside: the snake is steered to the food, eats it
 # (the length counter changes), runs on into the edge, the crash banner
 # grows, and Enter starts a new play with the counter at 0 and the clock at
-# 00:00, where it stays until the next key.
+# 00:00, where it stays until the next key. The crash is kept in the
+# records file, and the next start's title shows the snake's length.
 source "$(dirname "$0")/lib.sh"
 start_display
 prepare_media
@@ -118,6 +119,8 @@ head_left_column() {
 }
 
 start_to_title
+read_still_credit_line
+INVITATION=$CREDIT_SHOWN
 choose_variant F1
 wait_until 10 "the food on the board" food_shown
 LENGTH_ZERO=$(screen_digest "$CLASSIC_LENGTH")
@@ -160,4 +163,17 @@ screen_shows "$CLASSIC_CLOCK" "$CLOCK_ZERO" || fail "the clock ran before the fi
 press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 [ ! -e "$WORK/game/$PROGRESS_FILE_NAME" ] || fail "the classic play wrote a progress file"
-echo "classic: steered, ate, crashed, and started again at 0 and 00:00"
+
+# The crash kept the snake's length and the play's seconds, dated today.
+# The next title shows them just as a records file of the same values
+# written by hand does, and not as one of a snake one segment longer.
+length=$(sed -n 's/^klasyczny-waz \([0-9]*\) .*/\1/p' "$WORK/game/$RECORDS_FILE_NAME")
+seconds=$(sed -n 's/^klasyczny-czas \([0-9]*\) .*/\1/p' "$WORK/game/$RECORDS_FILE_NAME")
+[ -n "$length" ] && [ "$length" -ge 1 ] && [ -n "$seconds" ] && [ "$seconds" -ge 1 ] ||
+    fail "the records file does not hold the play that ate: $(kept_records)"
+expect_record_today klasyczny-waz "$length"
+expect_record_today klasyczny-czas "$seconds"
+expect_title_shows_records "$INVITATION" \
+    "klasyczny-waz $length 2001-01-01\nklasyczny-czas $seconds 2001-01-01\n" \
+    "klasyczny-waz $((length + 1)) 2001-01-01\nklasyczny-czas $seconds 2001-01-01\n" "a snake of $length"
+echo "classic: steered, ate, crashed, started again at 0 and 00:00; the title shows the length $length"

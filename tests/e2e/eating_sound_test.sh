@@ -30,8 +30,7 @@ food_before=$(screen_digest "$LABYRINTH_FOOD_COUNT")
 # A second of the play screen before the key.
 wait_until 20 "a second of recording on the play screen" recorded_past $(($(recorded_bytes) + BYTES_PER_SECOND))
 bytes_at_key=$(recorded_bytes)
-press Right
-wait_until 30 "the food eaten" screen_differs "$LABYRINTH_FOOD_COUNT" "$food_before"
+press_until Right 30 "the food eaten" screen_differs "$LABYRINTH_FOOD_COUNT" "$food_before"
 wait_until 20 "a second of recording after the eating" recorded_past $(($(recorded_bytes) + BYTES_PER_SECOND))
 press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"

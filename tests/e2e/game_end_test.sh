@@ -18,10 +18,11 @@ lives_are 5 || fail "a first game shows $(lives_shown) lives"
 press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 
-# Ends a game with Enter on its game-end banner.
+# Plays a key until the game-end banner shows, and ends the game with
+# Enter on it.
 expect_game_end() {
-    local what=$1
-    wait_until 30 "the game-end banner after $what" banner_is game-end
+    local key=$1 what=$2
+    press_until "$key" 30 "the game-end banner after $what" banner_is game-end
     press_until_exit Return
     [ "$GAME_STATUS" -eq 0 ] || fail "$what: exit status $GAME_STATUS"
     expect_saved "1 5 90 " "$what"
@@ -30,13 +31,11 @@ expect_game_end() {
 use_progress "2 0 2 "
 start_labyrinth 2
 lives_are 0 || fail "a save with no spare life shows $(lives_shown) lives"
-press Left
-expect_game_end "the last life lost"
+expect_game_end Left "the last life lost"
 
 use_progress "2 3 100 "
 start_labyrinth 2
-press Right
-expect_game_end "the last level cleared"
+expect_game_end Right "the last level cleared"
 
 start_labyrinth 1
 screen_shows "$LABYRINTH_CAPTION" "$LEVEL_ONE_CAPTION" || fail "the next start is not on level 1"

@@ -46,10 +46,12 @@ diff <(cd "$prefix" && find . | sort) <(cd "$stage/usr" && find . | sort) >&2 ||
 installed_media="$prefix/share/glidora/media"
 for file in "$REPOSITORY"/media/*; do
     name=$(basename "$file")
-    case $name in stg.txt* | icons) continue ;; esac
+    case $name in stg.txt* | rekordy.txt* | icons) continue ;; esac
     cmp -s "$file" "$installed_media/$name" || fail "media/$name is not installed as it is"
 done
 for size in 32 48 64; do
+    cmp -s "$REPOSITORY/media/icons/glidora-$size.png" "$installed_media/icons/glidora-$size.png" ||
+        fail "no $size-pixel icon in the media folder for the window"
     cmp -s "$REPOSITORY/media/icons/glidora-$size.png" "$prefix/share/icons/hicolor/${size}x$size/apps/glidora.png" ||
         fail "no $size-pixel icon in the icon theme"
 done
@@ -62,6 +64,7 @@ for page in man6/glidora.6 pl/man6/glidora.6; do
         fail "man -l $page failed: $(cat "$WORK/man.err")"
     [ ! -s "$WORK/man.err" ] || fail "man -l $page warns: $(cat "$WORK/man.err")"
     grep -q 'media/stg.txt' <<<"$rendered" || fail "$page does not say where the saved game lives"
+    grep -q 'media/rekordy.txt' <<<"$rendered" || fail "$page does not say where the records live"
 done
 
 # Starts a command in the background as the game, with the environment given.
@@ -86,6 +89,11 @@ press_until_exit Escape
 [ "$(cat "$save_one")" = "1 5 90 " ] || fail "player one saved '$(cat "$save_one")' instead of '1 5 90 '"
 [ "$(find "$WORK" -name 'stg.txt*')" = "$save_one" ] ||
     fail "saved games elsewhere: $(find "$WORK" -name 'stg.txt*')"
+# Level 1 started is the first labyrinth record, kept beside the save.
+records_one="$home_one/.local/share/glidora/media/rekordy.txt"
+[ -f "$records_one" ] && [ ! -L "$records_one" ] || fail "player one has no records file of their own"
+[ "$(find "$WORK" -name 'rekordy.txt*')" = "$records_one" ] ||
+    fail "records elsewhere: $(find "$WORK" -name 'rekordy.txt*')"
 
 # Player two: XDG_DATA_HOME with a blank, the staged installation.
 home_two="$WORK/home two"
@@ -123,10 +131,10 @@ press_until_exit Escape
 [ "$(readlink "$media_one/added.txt")" = "$installed_media/added.txt" ] || fail "the added file was not linked"
 [ "$(cat "$save_one")" = "4 2 60 " ] || fail "starting again changed player one's save"
 
-# The launcher refuses arguments and says when the game itself is missing,
-# before it makes any folder.
+# The launcher refuses arguments but its own and says when the game itself
+# is missing, before it makes any folder.
 status=0
-HOME="$WORK/home three" "$prefix/bin/glidora" --help 2>/dev/null || status=$?
+HOME="$WORK/home three" "$prefix/bin/glidora" --bogus 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "an argument gave status $status instead of 2"
 rm "$stage/usr/libexec/glidora/glidora"
 status=0

@@ -69,13 +69,11 @@ remember_level_two_start() {
     LEVEL_TWO_START=$(screen_digest "$START_AND_BESIDE")
 }
 
-transition_running() {
-    screen_shows "$TRANSITION_CELL" "$WALL_TILE"
-}
-
 # Enter after an outcome: pressed until the board-fill transition runs.
+# The transition crosses the watched cell in well under a second and
+# leaves nothing behind, so the probe watches for it during the presses.
 continue_with_enter() {
-    press_until Return 60 "the board-fill transition after Enter" transition_running
+    press_until_shown Return 60 "the board-fill transition after Enter" "$TRANSITION_CELL" "$WALL_TILE"
 }
 
 lives_are() {

@@ -15,6 +15,14 @@ use_two_small_levels
 LOGO=100x60+45+50
 PAUSE_PANEL=200x20+490+320
 
+# Whether a region shows the same picture a second later.
+screen_still() {
+    local before
+    before=$(screen_digest "$1")
+    sleep 1
+    screen_shows "$1" "$before"
+}
+
 # The pause panel is teal; the board beneath it is green.
 pause_panel_shown() {
     screen_mean "$PAUSE_PANEL" | awk '{ exit !($3 > $1 + 15 && $2 > $1 + 15) }'
@@ -29,7 +37,12 @@ hold Left
 wait_until 10 "the clock running once the head moves" screen_differs "$LABYRINTH_CLOCK" "$CLOCK_AT_100"
 hold space
 wait_until 10 "the pause panel" pause_panel_shown
+# With the arrow still down each pause ends at once and the snake moves on
+# under the veil; Space alone keeps the pause. So Space stays down until
+# the game has seen the arrow go up and nothing moves: let go of both in
+# one breath and a loaded game may see neither held, and no pause at all.
 release Left
+wait_until 20 "the snake still under the pause" screen_still "$START_AND_BESIDE"
 release space
 screen_differs "$LOGO" "$UNVEILED_LOGO" || fail "no veil over the paused frame"
 screen_differs "$START_AND_BESIDE" "$LEVEL_TWO_START" || fail "the head had not left its start cell"
@@ -40,8 +53,7 @@ screen_shows "$LABYRINTH_CLOCK" "$paused_clock" || fail "the clock moved during 
 screen_shows "$START_AND_BESIDE" "$paused_start" || fail "the snake moved during the pause"
 
 hold r
-press Return
-wait_until 10 "the veil gone after Enter" screen_shows "$LOGO" "$UNVEILED_LOGO"
+press_until Return 10 "the veil gone after Enter" screen_shows "$LOGO" "$UNVEILED_LOGO"
 release r
 wait_until 10 "the head back on its start cell after R" screen_shows "$START_AND_BESIDE" "$LEVEL_TWO_START"
 wait_until 10 "the clock back at 01:40 after R" screen_shows "$LABYRINTH_CLOCK" "$CLOCK_AT_100"

@@ -25,8 +25,7 @@ if screen_shows "$LABYRINTH_CAPTION" "$LEVEL_TWO_CAPTION"; then
 fi
 lives_are 5 || fail "a fresh game shows $(lives_shown) lives"
 food_before=$(screen_digest "$LABYRINTH_FOOD_COUNT")
-press Right
-wait_until 30 "the cleared banner" banner_is cleared
+press_until Right 30 "the cleared banner" banner_is cleared
 screen_differs "$LABYRINTH_FOOD_COUNT" "$food_before" || fail "the food count did not change"
 
 continue_with_enter

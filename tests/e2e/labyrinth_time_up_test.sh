@@ -19,9 +19,8 @@ press_until_exit Escape
 use_progress "2 5 2 "
 start_labyrinth 2
 lives_are 5 || fail "a save with 5 lives shows $(lives_shown)"
-# The clock waits for the first move; the cell to the left is open.
-press Left
-wait_until 30 "the time-up banner" banner_is time-up
+# The clock waits for the first move; the cells to the left are open.
+press_until Left 30 "the time-up banner" banner_is time-up
 continue_with_enter
 wait_until 60 "level 2 again after the transition" level_composed 2
 wait_until 10 "the caption of level 2" screen_shows "$LABYRINTH_CAPTION" "$LEVEL_TWO_CAPTION"

@@ -41,7 +41,8 @@ start_display() {
             Xvfb ":$number" -screen 0 "${1:-1020x700}x24" -nolisten tcp >/dev/null 2>&1 &
             XVFB_PID=$!
             export DISPLAY=":$number"
-            for _ in $(seq 50); do
+            # Up to half a minute: a loaded machine starts a server slowly.
+            for _ in $(seq 300); do
                 kill -0 "$XVFB_PID" 2>/dev/null || break
                 if xdpyinfo >/dev/null 2>&1; then
                     sleep 0.2
@@ -68,7 +69,7 @@ start_display() {
 prepare_media() {
     mkdir -p "$WORK/game"
     cp -r "$REPOSITORY/media" "$WORK/game/media"
-    rm -f "$WORK/game/media/stg.txt"
+    rm -f "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt"
 }
 
 # Any arguments go before the binary: a command to run it through.
@@ -167,8 +168,10 @@ screen_brightens() {
     return 1
 }
 
+# A minute at most: on a loaded machine the start-up alone can take a good
+# part of it.
 wait_for_brightness() {
-    screen_brightens "$1" "$2" 60 || fail "$3 never appeared"
+    screen_brightens "$1" "$2" 240 || fail "$3 never appeared"
 }
 
 # The title has faded in once its menu frame's line is lit.
@@ -263,7 +266,10 @@ release() {
 }
 
 # Presses a key again and again until a condition holds: a press that falls
-# into a frame the game does not poll for that key is lost.
+# into a frame the game does not poll for that key is lost. The condition
+# must last once it holds (a banner, the next level): between two looks of
+# this loop lie a press and the start of a few programs, most of a second
+# on a loaded machine, and a picture shown for less can fall between them.
 press_until() {
     local key=$1 seconds=$2 what=$3
     shift 3
@@ -273,6 +279,22 @@ press_until() {
         press "$key"
         sleep 0.1
     done
+}
+
+# Presses a key again and again until a region shows a picture, however
+# briefly: the probe watches the region without a pause from before the
+# first press, so a picture that lasts only a moment after the key (the
+# board-fill transition) cannot fall between two looks.
+press_until_shown() {
+    local key=$1 seconds=$2 what=$3 region=$4 digest=$5 answer
+    echo "watch $seconds $digest $region" >&7
+    until read -r -t 0 -u 8; do
+        press "$key"
+        sleep 0.1
+    done
+    read -r answer <&8 || fail "the screen probe has stopped"
+    [ "$answer" != error ] || fail "the screen probe cannot watch $region"
+    [ "$answer" = shown ] || fail "$what: not within $seconds seconds of pressing $key"
 }
 
 # Starts the game and waits for the title.
@@ -378,6 +400,87 @@ saved_progress() {
 expect_saved() {
     [ "$(saved_progress)" = "$1" ] || fail "$2: saved '$(saved_progress)' instead of '$1'"
 }
+
+# --- The records and the title's first credit line --------------------------
+
+RECORDS_FILE_NAME=media/rekordy.txt
+# The first credit line, above the second (the way out) at y 460.
+CREDIT_LINE=1000x24+10+434
+
+use_records() {
+    printf '%b' "$1" >"$WORK/game/$RECORDS_FILE_NAME"
+}
+
+kept_records() {
+    cat "$WORK/game/$RECORDS_FILE_NAME" 2>/dev/null || echo "(no records file)"
+}
+
+# The title is drawn once and then stands still until a key: its credit
+# line is taken once it has not changed for a second and a half. Leaves
+# the digest in CREDIT_SHOWN.
+read_still_credit_line() {
+    local last="" now same=0
+    for _ in $(seq 600); do
+        now=$(screen_digest "$CREDIT_LINE")
+        if [ "$now" = "$last" ]; then
+            same=$((same + 1))
+        else
+            same=0 last=$now
+        fi
+        if ((same >= 15)); then
+            CREDIT_SHOWN=$now
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the title's credit line never stood still"
+}
+
+# Starts the game on the records file as it is, reads the title's credit
+# line and leaves with Esc.
+credit_line_of_a_start() {
+    start_to_title
+    read_still_credit_line
+    press_until_exit Escape
+    [ "$GAME_STATUS" -eq 0 ] || fail "leaving the title: exit status $GAME_STATUS"
+}
+
+# Starts the game and waits for the title to show the credit line of a
+# digest, then leaves with Esc.
+expect_credit_line() {
+    start_to_title
+    wait_until 30 "$2" screen_shows "$CREDIT_LINE" "$1"
+    press_until_exit Escape
+    [ "$GAME_STATUS" -eq 0 ] || fail "leaving the title: exit status $GAME_STATUS"
+}
+
+# After a run that set records, the next title's credit line is no longer
+# the invitation: it is the line a records file of the same values written
+# by hand gives, and not the line of one that differs from them.
+# Usage: expect_title_shows_records INVITATION SAME OTHER WHAT
+expect_title_shows_records() {
+    local invitation=$1 same=$2 other=$3 what=$4 shown
+    credit_line_of_a_start
+    shown=$CREDIT_SHOWN
+    [ "$shown" != "$invitation" ] || fail "the title still invites to play after $what"
+    use_records "$same"
+    expect_credit_line "$shown" "the title of hand-written records of $what"
+    use_records "$other"
+    credit_line_of_a_start
+    [ "$CREDIT_SHOWN" != "$shown" ] || fail "other records show as $what does"
+}
+
+# A record line of the file, dated today (the day may turn during a run).
+expect_record_today() {
+    local name=$1 value=$2 line
+    line=$(grep "^$name " "$WORK/game/$RECORDS_FILE_NAME" 2>/dev/null) ||
+        fail "no $name in the records file: $(kept_records)"
+    case $line in
+        "$name $value $TODAY_AT_START" | "$name $value $(date +%F)") ;;
+        *) fail "the records file says '$line' instead of '$name $value' dated today" ;;
+    esac
+}
+TODAY_AT_START=$(date +%F)
 
 # --- Sound -------------------------------------------------------------------
 

@@ -9,6 +9,13 @@ source "$(dirname "$0")/lib.sh"
 SOAK_SECONDS=${GLIDORA_SOAK_SECONDS:-120}
 export LSAN_OPTIONS="suppressions=$REPOSITORY/tests/e2e/window_leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
+# The drivers the window loads stay loaded to the end, so that what they
+# leave allocated keeps the names the suppressions match (see
+# keep_libraries.cpp); the sanitizer runtime then no longer comes first.
+if [ -n "${GLIDORA_KEEP_LIBRARIES:-}" ]; then
+    export LD_PRELOAD=$GLIDORA_KEEP_LIBRARIES
+    export ASAN_OPTIONS=verify_asan_link_order=0
+fi
 # A silent device that still mixes every sound the game starts.
 export ALSOFT_DRIVERS=null
 start_display
@@ -48,13 +55,13 @@ soak() {
         done
         if ! game_running; then
             wait_for_exit
-            [ "$GAME_STATUS" -eq 0 ] || fail "$variant: the game ended by itself with status $GAME_STATUS"
             sanitizer_quiet "$variant"
+            [ "$GAME_STATUS" -eq 0 ] || fail "$variant: the game ended by itself with status $GAME_STATUS"
         fi
     done
     game_running && press_until_exit Escape
-    [ "$GAME_STATUS" -eq 0 ] || fail "$variant: exit status $GAME_STATUS after Esc"
     sanitizer_quiet "$variant"
+    [ "$GAME_STATUS" -eq 0 ] || fail "$variant: exit status $GAME_STATUS after Esc"
     echo "$variant: $presses random key presses over $starts start(s), status 0, no sanitizer report"
 }
 

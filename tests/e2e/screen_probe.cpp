@@ -7,24 +7,36 @@
 // digest of its pixels, and how many pixels fall inside the colour box of
 // -c with their bounding box in screen coordinates (-1s when none do).
 // Without arguments it answers such queries line by line from standard
-// input, so a test pays for starting it and connecting only once.
+// input, so a test pays for starting it and connecting only once. There it
+// also takes
+//
+//   watch SECONDS DIGEST WxH+X+Y
+//
+// and looks at the region again and again, without the pauses of a test
+// script between its looks, until it shows the picture of that digest
+// ("shown") or the time is up ("not shown"). A picture on the screen for
+// a fraction of a second, such as a transition's, is seen even on a loaded
+// machine, where a script's looks can lie a second apart.
 //
 //   glidora_screen_probe track SECONDS -c R0-R1,G0-G1,B0-B1 WxH+X+Y
 //
 // reads one region again and again for that long, a read every few
-// milliseconds (leaving the processor to the game), and prints for each read the monotonic clock in
-// seconds when it returned, then the count and bounding box of the pixels
+// milliseconds (leaving the processor to the game), and prints for each
+// read the monotonic clock in seconds when it returned, then the count and bounding box of the pixels
 // inside the colour box: a record of where something moved and when, taken
 // by the probe itself, so a test's own delays do not enter it.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <time.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -68,8 +80,15 @@ struct Channel {
     int of(unsigned long pixel) const { return mask ? static_cast<int>(((pixel >> shift) & mask) * 255 / mask) : 0; }
 };
 
-// Reads the region from the screen and prints its line.
-bool report(Display* x, const ScreenRegion& region, const ColourBox& box)
+struct RegionReading {
+    double means[3];
+    std::uint64_t digest;
+    long count;
+    int left, top, right, bottom;
+};
+
+// Reads the region from the screen.
+bool read_region(Display* x, const ScreenRegion& region, const ColourBox& box, RegionReading& reading)
 {
     XImage* image = XGetImage(x, DefaultRootWindow(x), region.x, region.y, region.width, region.height,
                               AllPlanes, ZPixmap);
@@ -106,8 +125,66 @@ bool report(Display* x, const ScreenRegion& region, const ColourBox& box)
     }
     XDestroyImage(image);
     const double pixels = static_cast<double>(region.width) * region.height;
-    std::printf("%.2f %.2f %.2f %016llx %ld %d %d %d %d\n", sums[0] / pixels, sums[1] / pixels, sums[2] / pixels,
-                static_cast<unsigned long long>(digest), count, left, top, right, bottom);
+    reading = {{sums[0] / pixels, sums[1] / pixels, sums[2] / pixels}, digest, count, left, top, right, bottom};
+    return true;
+}
+
+std::string digest_text(std::uint64_t digest)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
+
+// Reads the region from the screen and prints its line.
+bool report(Display* x, const ScreenRegion& region, const ColourBox& box)
+{
+    RegionReading r;
+    if (!read_region(x, region, box, r))
+        return false;
+    std::printf("%.2f %.2f %.2f %s %ld %d %d %d %d\n", r.means[0], r.means[1], r.means[2],
+                digest_text(r.digest).c_str(), r.count, r.left, r.top, r.right, r.bottom);
+    return true;
+}
+
+double seconds_now()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+// One look every millisecond or two: a flip of the game's window lasts
+// longer than that, and a region of a cell costs the server next to nothing.
+constexpr long WATCH_PAUSE_NANOSECONDS = 1000000;
+
+bool watch(Display* x, int count, char** words)
+{
+    ScreenRegion region;
+    char* end = nullptr;
+    const double seconds = count == 4 ? std::strtod(words[1], &end) : 0;
+    if (count != 4 || !end || *end || seconds <= 0 || !parse_region(words[3], region)) {
+        std::fprintf(stderr, "screen_probe: watch SECONDS DIGEST WxH+X+Y\n");
+        std::printf("error\n");
+        return false;
+    }
+    const std::string wanted = words[2];
+    const double deadline = seconds_now() + seconds;
+    const timespec pause = {0, WATCH_PAUSE_NANOSECONDS};
+    do {
+        RegionReading reading;
+        if (!read_region(x, region, ColourBox(), reading)) {
+            std::fprintf(stderr, "screen_probe: cannot read region '%s'\n", words[3]);
+            std::printf("error\n");
+            return false;
+        }
+        if (digest_text(reading.digest) == wanted) {
+            std::printf("shown\n");
+            return true;
+        }
+        nanosleep(&pause, nullptr);
+    } while (seconds_now() < deadline);
+    std::printf("not shown\n");
     return true;
 }
 
@@ -140,52 +217,6 @@ bool answer(Display* x, int count, char** words)
     return first < count;
 }
 
-// The colour box's pixels of one read: count and bounding box.
-struct BoxRead {
-    long count = 0;
-    int left = -1, top = -1, right = -1, bottom = -1;
-};
-
-bool read_box(Display* x, const ScreenRegion& region, const ColourBox& box, BoxRead& found)
-{
-    XImage* image = XGetImage(x, DefaultRootWindow(x), region.x, region.y, region.width, region.height,
-                              AllPlanes, ZPixmap);
-    if (!image)
-        return false;
-    const Channel channels[3] = {Channel(image->red_mask), Channel(image->green_mask), Channel(image->blue_mask)};
-    found = BoxRead{};
-    for (int y = 0; y < region.height; ++y) {
-        for (int x_in = 0; x_in < region.width; ++x_in) {
-            const unsigned long pixel = XGetPixel(image, x_in, y);
-            bool inside = true;
-            for (int c = 0; c < 3; ++c) {
-                const int value = channels[c].of(pixel);
-                inside = inside && value >= box.low[c] && value <= box.high[c];
-            }
-            if (!inside)
-                continue;
-            const int sx = region.x + x_in, sy = region.y + y;
-            if (found.count++ == 0) {
-                found.left = found.right = sx;
-                found.top = found.bottom = sy;
-            }
-            found.left = sx < found.left ? sx : found.left;
-            found.right = sx > found.right ? sx : found.right;
-            found.top = sy < found.top ? sy : found.top;
-            found.bottom = sy > found.bottom ? sy : found.bottom;
-        }
-    }
-    XDestroyImage(image);
-    return true;
-}
-
-double monotonic_seconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
 constexpr timespec TRACK_PAUSE = {0, 4'000'000};
 
 int track(Display* x, int count, char** words)
@@ -198,12 +229,12 @@ int track(Display* x, int count, char** words)
         std::fprintf(stderr, "screen_probe: track SECONDS -c R0-R1,G0-G1,B0-B1 WxH+X+Y\n");
         return 2;
     }
-    const double end = monotonic_seconds() + seconds;
-    for (double now = monotonic_seconds(); now < end; now = monotonic_seconds()) {
-        BoxRead found;
-        if (!read_box(x, region, box, found))
+    const double end = seconds_now() + seconds;
+    while (seconds_now() < end) {
+        RegionReading found;
+        if (!read_region(x, region, box, found))
             return 2;
-        std::printf("%.6f %ld %d %d %d %d\n", monotonic_seconds(), found.count, found.left, found.top, found.right,
+        std::printf("%.6f %ld %d %d %d %d\n", seconds_now(), found.count, found.left, found.top, found.right,
                     found.bottom);
         std::fflush(stdout);
         nanosleep(&TRACK_PAUSE, nullptr);
@@ -236,7 +267,9 @@ int main(int argc, char** argv)
         int count = 0;
         for (char* word = std::strtok(line, " \t\n"); word && count < 2048; word = std::strtok(nullptr, " \t\n"))
             words[count++] = word;
-        if (count > 0)
+        if (count > 0 && std::strcmp(words[0], "watch") == 0)
+            watch(x, count, words);
+        else if (count > 0)
             answer(x, count, words);
         std::fflush(stdout);
     }

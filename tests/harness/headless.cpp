@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/play_setup.hpp"
@@ -41,7 +42,7 @@ static void make_sandbox()
     sandbox = pattern;
     fs::create_directory(fs::path(sandbox) / "media");
     for (const auto& entry : fs::directory_iterator(repository_media())) {
-        if (entry.path().filename() != "stg.txt")
+        if (entry.path().filename() != "stg.txt" && entry.path().filename() != "rekordy.txt")
             fs::create_symlink(entry.path(), fs::path(sandbox) / "media" / entry.path().filename());
     }
     fs::current_path(sandbox);
@@ -90,6 +91,14 @@ void restore_media_file(const std::string& name)
     const fs::path path = fs::path(sandbox) / "media" / name;
     fs::remove(path);
     fs::create_symlink(repository_media() / name, path);
+}
+
+std::string file_contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 void start_play(HeadlessPlay& game, const VariantGeometry& geometry, const char* saved)

@@ -25,6 +25,8 @@ void write_media_file(const std::string& name, const std::string& bytes);
 void remove_media_file(const std::string& name);
 // Puts the repository's copy back.
 void restore_media_file(const std::string& name);
+// Every byte of a file, or nothing when it cannot be read.
+std::string file_contents(const std::string& path);
 
 struct HeadlessPlay {
     PlayState play;

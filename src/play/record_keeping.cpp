@@ -1,0 +1,60 @@
+#include "play/record_keeping.hpp"
+
+#include <initializer_list>
+#include <utility>
+
+#include "world/board.hpp"
+
+bool beat_record(Record& record, int value, const std::string& date)
+{
+    if (record.set && value <= record.value)
+        return false;
+    record = {1, value, date};
+    return true;
+}
+
+static void beat_records(RecordKeeper& keeper, std::initializer_list<std::pair<RecordKind, int>> values)
+{
+    const std::string date = keeper.today();
+    bool beaten = false;
+    for (const auto& [kind, value] : values)
+        beaten |= beat_record(keeper.records.kinds[kind], value, date);
+    if (beaten)
+        keeper.store(keeper.records);
+}
+
+// A longer snake and a longer play are two records: either may fall alone.
+void note_classic_crash(RecordKeeper& keeper, int length, int clock_seconds)
+{
+    beat_records(keeper, {{RECORD_SNAKE_LENGTH, length}, {RECORD_CLASSIC_SECONDS, clock_seconds}});
+}
+
+void note_level_started(RecordKeeper& keeper, int level_number)
+{
+    beat_records(keeper, {{RECORD_LEVEL, level_number}});
+}
+
+void note_game_won(RecordKeeper& keeper, int clock_seconds)
+{
+    beat_records(keeper, {{RECORD_WON_SECONDS_LEFT, clock_seconds}});
+}
+
+void keep_level_record(PlayState& play)
+{
+    if (play.record_keeper)
+        note_level_started(*play.record_keeper, level);
+}
+
+// An outcome is set again in every frame it lasts, and the clock runs on
+// under its banner: only the frame that reaches it counts.
+void keep_outcome_records(PlayState& play, int outcome_before)
+{
+    if (!play.record_keeper || play.outcome == outcome_before)
+        return;
+    if (variant == VARIANT_CLASSIC && play.outcome == OUTCOME_CRASHED)
+        note_classic_crash(*play.record_keeper, play.length, play.clock_seconds);
+    // The game also ends with the lives used up, even on a board cleared as
+    // the clock reached 0 and took the last life: that game is lost.
+    if (variant == VARIANT_LABYRINTH && play.outcome == OUTCOME_GAME_END && play.items_left == 0 && play.lives >= 0)
+        note_game_won(*play.record_keeper, play.clock_seconds);
+}

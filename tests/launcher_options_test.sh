@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The launcher's own options, answered before it looks for the game: the
+# version the project is built as, the help in the player's language, and
+# status 2 for anything else. The manual pages carry the same version.
+# Usage: launcher_options_test.sh LAUNCHER MANUAL_DIR VERSION
+set -euo pipefail
+launcher=$1
+manual=$2
+version=$3
+out=$(mktemp -d /tmp/glidora-launcher-XXXXXX)
+trap 'rm -rf "$out"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs the launcher with a locale and arguments; leaves the status in $status.
+run() {
+    local lang=$1
+    shift
+    status=0
+    env -u LC_ALL -u LC_MESSAGES LANG="$lang" HOME="$out/home" sh "$launcher" "$@" >"$out/stdout" 2>"$out/stderr" || status=$?
+}
+
+run C.UTF-8 --version
+[ "$status" -eq 0 ] && [ "$(cat "$out/stdout")" = "glidora $version" ] ||
+    fail "--version gave status $status and '$(cat "$out/stdout")' instead of 'glidora $version'"
+
+# locale, the heading of the usage line, words that only that language's help has
+while read -r lang usage words; do
+    run "$lang" --help
+    [ "$status" -eq 0 ] && [ ! -s "$out/stderr" ] || fail "--help in $lang: status $status, $(cat "$out/stderr")"
+    head -n 1 "$out/stdout" | grep -q "^$usage glidora \[--help | --version\]$" ||
+        fail "--help in $lang starts with '$(head -n 1 "$out/stdout")'"
+    for word in $words F1 F2 F11 Enter Esc R; do
+        grep -qw -- "$word" "$out/stdout" || fail "--help in $lang says nothing of $word"
+    done
+done <<'TABLE'
+C.UTF-8      Usage:   arrows Space snake
+en_GB.UTF-8  Usage:   arrows Space snake
+pl_PL.UTF-8  Użycie:  strzałki Spacja węża
+TABLE
+
+for arguments in "-h" "--help --version" "--version x" "x" "--"; do
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    run C.UTF-8 $arguments
+    [ "$status" -eq 2 ] && grep -q '^usage: glidora' "$out/stderr" && [ ! -s "$out/stdout" ] ||
+        fail "'$arguments' gave status $status instead of 2 with the usage"
+done
+[ ! -e "$out/home" ] || fail "answering an option made a player folder"
+
+for page in glidora.6 glidora.pl.6; do
+    grep -q "^\.TH GLIDORA 6 [0-9-]* \"GLIDORA $version\" " "$manual/$page" ||
+        fail "$page does not carry version $version: $(grep '^\.TH' "$manual/$page")"
+done
+echo "the launcher answers --version ($version), --help in two languages and refuses the rest"
