@@ -4,6 +4,7 @@
 
 #include "window_host.hpp"
 
+#include "app/back_buffer_check.hpp"
 #include "app/host_allegro.hpp"
 #include "app/rest_until.hpp"
 #include "view/assets.hpp"
@@ -17,7 +18,7 @@ std::vector<double> bench_paced_waits;
 static int held_key = 0;
 static double waited = 0.0;
 
-void host_watch_display(ALLEGRO_DISPLAY*) {}
+void host_watch_display(ALLEGRO_DISPLAY* watched) { set_back_buffer_kept(back_buffer_survives_flips(watched)); }
 void host_enable_sound() {}
 
 double host_time() { return al_get_time(); }
@@ -34,8 +35,10 @@ bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
 
 void host_flip()
 {
-    present_picture(al_get_backbuffer(display));
+    ALLEGRO_BITMAP* const back_buffer = al_get_backbuffer(display);
+    present_picture(back_buffer);
     al_flip_display();
+    picture_flipped(back_buffer);
     bench_flip_times.push_back(al_get_time());
     bench_paced_waits.push_back(waited);
     waited = 0.0;

@@ -41,20 +41,34 @@ std::uint64_t digest_of(ALLEGRO_BITMAP* bitmap)
     return digest;
 }
 
+// How a test's window treats its back buffer through a flip.
+enum class Driver : int {
+    NONE = 0,       // no back buffer: the picture drawn is the picture shown
+    SCRAMBLES = 1,  // garbage after every flip, as a driver that swaps buffers
+    KEEPS = 2,      // the picture kept, so the game draws straight into it
+};
+
+struct RunShown {
+    std::vector<std::uint64_t> pictures;
+    int drawn_straight = 0;  // flips whose picture went straight into the back buffer
+};
+
 // The pictures shown by every flip of a run through the effects that draw
 // over what earlier frames left: the title's fades, frames of both
 // variants, the pause veil, the board-fill transition and the shutdown
-// fade. `back_buffer` null: the game draws straight into what is shown, as
-// on a driver that keeps its back buffer (the picture every Part
-// describes); otherwise the picture is presented into it and scrambled
-// after each flip.
-std::vector<std::uint64_t> pictures_shown(ALLEGRO_BITMAP* back_buffer)
+// fade. Without a back buffer this is the picture every Part describes.
+RunShown pictures_shown(Driver driver)
 {
-    std::vector<std::uint64_t> shown;
+    ALLEGRO_BITMAP* back_buffer =
+        driver == Driver::NONE ? nullptr : al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    RunShown run;
     const auto watch = [&] {
         host.back_buffer = back_buffer;
-        host.scramble_on_flip = back_buffer != nullptr;
-        host.on_flip = [&] { shown.push_back(digest_of(back_buffer ? back_buffer : screen_target)); };
+        host.scramble_on_flip = driver == Driver::SCRAMBLES;
+        host.on_flip = [&] {
+            run.pictures.push_back(digest_of(back_buffer ? back_buffer : screen_target));
+            run.drawn_straight += back_buffer && screen_target == back_buffer;
+        };
     };
 
     reset_host();
@@ -79,28 +93,38 @@ std::vector<std::uint64_t> pictures_shown(ALLEGRO_BITMAP* back_buffer)
     run_board_fill_transition();
     fade_to_black();
 
-    host.on_flip = nullptr;
-    host.back_buffer = nullptr;
-    return shown;
+    if (driver == Driver::SCRAMBLES) {
+        EXPECT_NE(digest_of(back_buffer), digest_of(screen_target)) << "scrambling shows after a flip";
+    }
+    reset_host();
+    if (back_buffer)
+        al_destroy_bitmap(back_buffer);
+    return run;
 }
 
 TEST(Presentation, EveryFlipShowsThePictureWhateverTheDriverLeavesInItsBackBuffer)
 {
-    const std::vector<std::uint64_t> kept = pictures_shown(nullptr);
-    ALLEGRO_BITMAP* back_buffer = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
-    const std::vector<std::uint64_t> scrambled = pictures_shown(back_buffer);
-
-    // Scrambling shows: the back buffer after a flip is not the picture.
-    EXPECT_NE(digest_of(back_buffer), digest_of(screen_target));
-    al_destroy_bitmap(back_buffer);
-
+    const RunShown reference = pictures_shown(Driver::NONE);
+    const std::vector<std::uint64_t>& kept = reference.pictures;
     const std::size_t effects = 35 + 128 + 6 + 1 + 1 + 6 + BOARD_CELLS + 55;
     EXPECT_EQ(kept.size(), effects);
-    ASSERT_EQ(scrambled.size(), kept.size());
-    for (std::size_t flip = 0; flip < kept.size(); ++flip)
-        EXPECT_EQ(scrambled[flip], kept[flip]) << "flip " << flip;
     // The fades and the transition change the picture from flip to flip.
     EXPECT_GT(std::set<std::uint64_t>(kept.begin(), kept.end()).size(), effects * 9 / 10);
+
+    for (Driver driver : {Driver::SCRAMBLES, Driver::KEEPS}) {
+        SCOPED_TRACE(testing::Message() << "driver " << static_cast<int>(driver));
+        const RunShown run = pictures_shown(driver);
+        ASSERT_EQ(run.pictures.size(), kept.size());
+        for (std::size_t flip = 0; flip < kept.size(); ++flip)
+            EXPECT_EQ(run.pictures[flip], kept[flip]) << "flip " << flip;
+        // Where the driver keeps the picture, presenting is left out from
+        // the first flip on: every flip but that one.
+        if (driver == Driver::KEEPS) {
+            EXPECT_GE(run.drawn_straight, static_cast<int>(effects) - 3);
+        } else {
+            EXPECT_EQ(run.drawn_straight, 0);
+        }
+    }
 }
 
 TEST(Presentation, ThePictureTakesTheLargestFrameThatKeepsItsShapeCentred)
@@ -163,43 +187,51 @@ TEST(Presentation, AWholeMultipleKeepsEveryPixelASharpSquareOnBlackBars)
 
 TEST(Presentation, AWindowChangedDuringTheWaitForEnterShowsTheLastFrameAgain)
 {
-    // A classic crash at the top edge: the banner grows for 80 frames, and
+    // A classic crash at the top edge, two rows on: the banner grows for 80
+    // frames, and
     // the frame that completes it waits for Enter halfway, its picture not
-    // finished (the clock is drawn after the wait).
-    HeadlessPlay game;
-    start_classic_with_food(game, 3, 4);
-    place_head(game.play, START_COL, 0);
-    ALLEGRO_BITMAP* window = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
-    ALLEGRO_BITMAP* resized = al_create_bitmap(DISPLAY_WIDTH * 2, DISPLAY_HEIGHT * 2);
-    ALLEGRO_BITMAP* resized_back = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
-    host.back_buffer = window;
-    std::uint64_t last_shown = 0;
-    host.on_flip = [&] {
-        if (game.play.outcome_frames >= BANNER_GROWTH_FRAMES - 1)
-            last_shown = digest_of(window);
-    };
-    bool repainted = false;
-    host.on_poll = [&] {
-        if (game.play.outcome_frames != BANNER_GROWTH_FRAMES || repainted)
-            return;
-        repainted = true;
-        // Twice as large, then back to the first size: the same picture.
-        present_shown_picture(resized);
-        present_shown_picture(resized_back);
-        EXPECT_EQ(digest_of(resized_back), last_shown);
-        EXPECT_NE(digest_of(screen_target), last_shown) << "the frame in the making is another picture";
-        const Pixel corner = bitmap_pixel(resized, 2 * 150 + 1, 2 * 150 + 1);
-        EXPECT_EQ(corner, bitmap_pixel(resized_back, 150, 150)) << "each pixel a square of four";
-        host.script.push_back(ENTER);
-    };
-    for (int i = 0; i < 200 && !repainted; ++i)
-        ASSERT_TRUE(frame(game, i == 0 ? UP : NOTHING));
-    EXPECT_TRUE(repainted) << "the wait for Enter was never reached";
-    host.on_flip = nullptr;
-    host.on_poll = nullptr;
-    host.back_buffer = nullptr;
-    for (ALLEGRO_BITMAP* bitmap : {window, resized, resized_back})
-        al_destroy_bitmap(bitmap);
+    // finished (the clock is drawn after the wait). The frames before the
+    // crash went straight into a back buffer that keeps its picture.
+    for (Driver driver : {Driver::KEEPS, Driver::SCRAMBLES}) {
+        SCOPED_TRACE(testing::Message() << "driver " << static_cast<int>(driver));
+        HeadlessPlay game;
+        start_classic_with_food(game, 3, 4);
+        place_head(game.play, START_COL, 2);
+        ALLEGRO_BITMAP* window = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+        ALLEGRO_BITMAP* resized = al_create_bitmap(DISPLAY_WIDTH * 2, DISPLAY_HEIGHT * 2);
+        ALLEGRO_BITMAP* resized_back = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+        host.back_buffer = window;
+        host.scramble_on_flip = driver == Driver::SCRAMBLES;
+        std::uint64_t last_shown = 0;
+        int drawn_straight = 0;
+        host.on_flip = [&] {
+            drawn_straight += screen_target == window;
+            if (game.play.outcome_frames >= BANNER_GROWTH_FRAMES - 1)
+                last_shown = digest_of(window);
+        };
+        bool repainted = false;
+        host.on_poll = [&] {
+            if (game.play.outcome_frames != BANNER_GROWTH_FRAMES || repainted)
+                return;
+            repainted = true;
+            // Twice as large, then back to the first size: the same picture.
+            take_picture_off_back_buffer();
+            present_shown_picture(resized);
+            present_shown_picture(resized_back);
+            EXPECT_EQ(digest_of(resized_back), last_shown);
+            EXPECT_NE(digest_of(screen_target), last_shown) << "the frame in the making is another picture";
+            const Pixel corner = bitmap_pixel(resized, 2 * 150 + 1, 2 * 150 + 1);
+            EXPECT_EQ(corner, bitmap_pixel(resized_back, 150, 150)) << "each pixel a square of four";
+            host.script.push_back(ENTER);
+        };
+        for (int i = 0; i < 400 && !repainted; ++i)
+            ASSERT_TRUE(frame(game, i == 0 ? UP : NOTHING));
+        EXPECT_TRUE(repainted) << "the wait for Enter was never reached";
+        EXPECT_EQ(drawn_straight > 0, driver == Driver::KEEPS);
+        reset_host();
+        for (ALLEGRO_BITMAP* bitmap : {window, resized, resized_back})
+            al_destroy_bitmap(bitmap);
+    }
 }
 
 TEST(Presentation, BetweenWholeMultiplesThePictureFillsTheWindowSmoothed)

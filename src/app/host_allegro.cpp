@@ -4,6 +4,7 @@
 
 #include <allegro5/allegro_audio.h>
 
+#include "app/back_buffer_check.hpp"
 #include "app/game_window.hpp"
 #include "app/rest_until.hpp"
 #include "view/assets.hpp"
@@ -18,6 +19,7 @@ static bool sound_enabled = false;
 void host_watch_display(ALLEGRO_DISPLAY* watched)
 {
     window = watched;
+    set_back_buffer_kept(back_buffer_survives_flips(watched));
     window_events = al_create_event_queue();
     if (!window_events)
         return;
@@ -49,6 +51,7 @@ static bool handle_window_events()
             close_requested = true;
             break;
         case ALLEGRO_EVENT_DISPLAY_RESIZE:
+            take_picture_off_back_buffer();
             al_acknowledge_resize(window);
             repaint = true;
             break;
@@ -58,6 +61,7 @@ static bool handle_window_events()
             break;
         case ALLEGRO_EVENT_KEY_DOWN:
             if (event.keyboard.keycode == ALLEGRO_KEY_F11) {
+                take_picture_off_back_buffer();
                 toggle_full_screen(window);
                 repaint = true;
             }
@@ -88,12 +92,14 @@ bool host_key_down(int keycode)
 }
 
 // The back buffer is drawn whole at every flip, whatever the driver left in
-// it.
+// it, unless the game drew straight into it.
 void host_flip()
 {
     handle_window_events();
-    present_picture(al_get_backbuffer(window));
+    ALLEGRO_BITMAP* const back_buffer = al_get_backbuffer(window);
+    present_picture(back_buffer);
     al_flip_display();
+    picture_flipped(back_buffer);
 }
 
 static ALLEGRO_SAMPLE* sample_of(SampleId sample)

@@ -61,7 +61,7 @@ bool run_frame(PlayState& play)
         return false;
     host_poll_keyboard();
     const bool labyrinth = variant == VARIANT_LABYRINTH;
-    start_new_picture();
+    start_new_picture(play.outcome != OUTCOME_NONE);
     // A frame that composes a new attempt still shows the old background.
     draw_play_background(labyrinth && play.board_composed);
 

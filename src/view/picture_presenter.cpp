@@ -13,6 +13,10 @@ static ALLEGRO_BITMAP* shown = nullptr;
 // filtering. At any other size a smoothed copy is drawn instead, so that no
 // row or column comes out twice as thick as its neighbours.
 static ALLEGRO_BITMAP* smoothed = nullptr;
+// While `straight`, `screen_target` and `shown` are the back buffer itself.
+static bool back_buffer_kept = false;
+static bool straight_allowed = true;
+static bool straight = false;
 
 PictureFrame picture_frame(int back_width, int back_height)
 {
@@ -65,17 +69,10 @@ void release_screen_picture()
         *picture = nullptr;
     }
     screen_target = shown = nullptr;
+    straight = false;
 }
 
-void start_new_picture()
-{
-    if (!shown || shown != screen_target)
-        return;
-    screen_target = shown == pictures[0] ? pictures[1] : pictures[0];
-    al_set_target_bitmap(screen_target);
-}
-
-void forget_shown_picture() { shown = nullptr; }
+void set_back_buffer_kept(bool kept) { back_buffer_kept = kept; }
 
 // Copied whole: a scaled picture must not blend with what was there.
 static void draw_replacing(ALLEGRO_BITMAP* picture, const PictureFrame& frame)
@@ -84,6 +81,47 @@ static void draw_replacing(ALLEGRO_BITMAP* picture, const PictureFrame& frame)
     al_draw_scaled_bitmap(picture, 0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT, frame.x, frame.y, frame.width,
                           frame.height, 0);
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);
+}
+
+void take_picture_off_back_buffer()
+{
+    if (!straight)
+        return;
+    ALLEGRO_BITMAP* const back_buffer = screen_target;
+    al_set_target_bitmap(pictures[0]);
+    draw_replacing(back_buffer, {0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT});
+    screen_target = shown = pictures[0];
+    straight = false;
+}
+
+void picture_flipped(ALLEGRO_BITMAP* back_buffer)
+{
+    if (back_buffer_kept && straight_allowed && shown && al_get_bitmap_width(back_buffer) == DISPLAY_WIDTH &&
+        al_get_bitmap_height(back_buffer) == DISPLAY_HEIGHT) {
+        screen_target = shown = back_buffer;
+        straight = true;
+        al_set_target_bitmap(screen_target);
+    }
+}
+
+void start_new_picture(bool may_stop_halfway)
+{
+    straight_allowed = !may_stop_halfway;
+    if (may_stop_halfway)
+        take_picture_off_back_buffer();
+    if (!shown || shown != screen_target || straight)
+        return;
+    screen_target = shown == pictures[0] ? pictures[1] : pictures[0];
+    al_set_target_bitmap(screen_target);
+}
+
+void forget_shown_picture()
+{
+    if (straight)
+        screen_target = pictures[0];
+    straight = false;
+    shown = nullptr;
+    straight_allowed = true;
 }
 
 static void draw_into(ALLEGRO_BITMAP* back_buffer, ALLEGRO_BITMAP* picture)
@@ -103,11 +141,14 @@ static void draw_into(ALLEGRO_BITMAP* back_buffer, ALLEGRO_BITMAP* picture)
 
 void present_picture(ALLEGRO_BITMAP* back_buffer)
 {
+    if (straight)
+        return;
     draw_into(back_buffer, screen_target);
     shown = screen_target;
 }
 
 void present_shown_picture(ALLEGRO_BITMAP* back_buffer)
 {
-    draw_into(back_buffer, shown ? shown : screen_target);
+    if (!straight)
+        draw_into(back_buffer, shown ? shown : screen_target);
 }

@@ -23,12 +23,26 @@ PictureFrame picture_frame(int back_width, int back_height);
 bool create_screen_picture();
 void release_screen_picture();
 
+// Where the driver keeps its back buffer's picture through a flip (the
+// host finds out when the window opens), a window at the picture's own size
+// needs no presenting: from the flip after this is known on, the game draws
+// straight into the back buffer, and a flip costs no more than the flip.
+void set_back_buffer_kept(bool kept);
+// The host's word after every flip of a frame.
+void picture_flipped(ALLEGRO_BITMAP* back_buffer);
+// Before the back buffer changes its size or may lose what it holds (the
+// window resized or switched to full screen): the picture drawn into it so
+// far goes back into a bitmap of the presenter's own.
+void take_picture_off_back_buffer();
+
 // A frame of play draws the whole picture from its background up, so it
 // goes into the other of two bitmaps: the one on screen stays whole, to be
-// shown again while the frame waits halfway (the wait for Enter). Effects
+// shown again if the frame waits halfway (the wait for Enter, which only a
+// frame showing an outcome can reach). A frame that cannot stop halfway
+// draws straight into the back buffer where the driver allows it. Effects
 // that draw over what is on screen (the fades, the transition, the pause
 // veil) keep drawing into the picture shown.
-void start_new_picture();
+void start_new_picture(bool may_stop_halfway);
 // Back to no picture shown, as in a window that has shown nothing yet.
 void forget_shown_picture();
 

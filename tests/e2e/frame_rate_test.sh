@@ -23,9 +23,12 @@ head_shown() {
 }
 wait_until 20 "the head on its start cell" head_shown
 
-# Long enough for the run at half speed, so a slow machine shows as a
-# wrong rate and not as a cut record.
-"$SCREEN_PROBE" track 22 -c "$WHITE" "$START_COLUMN" >"$WORK/track" &
+# The head runs straight up, so one column of pixels through its eyes
+# shows where it is: a read of a few kilobytes, which leaves the X server
+# to the game. Long enough for the run at half speed, so a slow machine
+# shows as a wrong rate and not as a cut record.
+read -r _ _ _ _ _ eye_x _ < <(probe -c "$WHITE" "$START_COLUMN")
+"$SCREEN_PROBE" track 22 -c "$WHITE" "1x663+$eye_x+20" >"$WORK/track" &
 TRACK_PID=$!
 sleep 0.5
 hold Up

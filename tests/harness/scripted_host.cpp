@@ -93,8 +93,13 @@ void host_flip()
     }
     if (host.on_flip)
         host.on_flip();
-    if (host.back_buffer && host.scramble_on_flip)
+    if (!host.back_buffer)
+        return;
+    if (host.scramble_on_flip)
         scramble(host.back_buffer);
+    // A back buffer that keeps its picture is drawn into straight.
+    set_back_buffer_kept(!host.scramble_on_flip);
+    picture_flipped(host.back_buffer);
 }
 
 void host_play_sample(SampleId sample, float gain, float speed)

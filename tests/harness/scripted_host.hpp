@@ -34,11 +34,13 @@ struct ScriptedHost {
     double reading_step = 0.0005;
     double refresh_rate = 60.0;
 
-    // The window's back buffer. None: the game draws straight into what is
-    // shown, as into a back buffer that keeps its picture and is never
-    // scaled. With one, every flip presents the picture into it first, and
+    // The window's back buffer. None: the game draws into what is shown. With
+    // one, every flip presents the picture into it first, and
     // `scramble_on_flip` leaves garbage in it after the flip, as a driver
-    // that swaps buffers does.
+    // that swaps buffers does; without scrambling it keeps its picture, and
+    // at the picture's own size the game draws straight into it, as on a
+    // driver that keeps its back buffer. (reset_host() takes the game off
+    // it again.)
     ALLEGRO_BITMAP* back_buffer = nullptr;
     bool scramble_on_flip = false;
 
