@@ -16,7 +16,17 @@ WHITE=225-255,225-255,225-255
 FRAMES=508
 TOLERANCE=0.03
 
-start_to_title
+# What is measured is the game's pacing, not its share of the processor:
+# where the test may (as root), the game and its X server come before the
+# test's own probes and scripts, and before whatever else the machine runs.
+if [ "$(id -u)" -eq 0 ]; then
+    renice -n -10 -p "$XVFB_PID" >/dev/null
+    start_game nice -n -10
+else
+    start_game
+fi
+wait_for_window >/dev/null
+wait_for_title
 choose_variant F1
 head_shown() {
     probe -c "$WHITE" "$START_COLUMN" | awk '{ exit !($5 > 0) }'
@@ -36,9 +46,11 @@ wait_until 60 "the crash banner" banner_is crashed
 release Up
 wait "$TRACK_PID" || fail "the screen probe could not follow the head"
 
-# The head's run: from its first move off the start cell to its last
-# position before the crash froze it. The rate is fitted over the middle of
-# the run, clear of the head picture's changes at either end.
+# The head's run: from its first move off the start cell to the last
+# position of its straight run up, where the crash froze it (then the head
+# grows and the banner comes, and other white shows in the column). The
+# rate is fitted over the middle of the run, clear of the head picture's
+# changes at either end.
 read -r rate seconds samples < <(awk '
     BEGIN { n = 0 }
     $2 > 0 {
@@ -48,14 +60,19 @@ read -r rate seconds samples < <(awk '
     END {
         first = -1; last = -1
         for (i = 0; i < n; i++) {
-            if (first < 0 && y[i] < start) first = i
-            if (first >= 0 && (last < 0 || y[i] < y[last])) last = i
+            if (first < 0) {
+                if (y[i] < start) first = last = i
+            } else if (y[i] < y[last]) {
+                last = i
+            } else if (y[i] > y[last] + 2) {
+                break
+            }
         }
-        for (i = 0; i < n; i++) {
+        for (i = first; first >= 0 && i <= last; i++) {
             if (y[i] > start - 30 || y[i] < start - 450) continue
             m++; st += t[i]; sy += y[i]; stt += t[i] * t[i]; sty += t[i] * y[i]
         }
-        if (m < 50 || first < 0) { print 0, 0, m + 0; exit }
+        if (m < 50) { print 0, 0, m + 0; exit }
         slope = (m * sty - st * sy) / (m * stt - st * st)
         printf "%.3f %.3f %d\n", -slope, t[last] - t[first], m
     }' "$WORK/track")
