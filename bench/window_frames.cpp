@@ -23,12 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "app/back_buffer_check.hpp"
 #include "app/play_setup.hpp"
 #include "app/startup.hpp"
 #include "play/frame_loop.hpp"
 #include "play/resets.hpp"
 #include "view/assets.hpp"
 #include "view/host.hpp"
+#include "view/picture_presenter.hpp"
 #include "window_host.hpp"
 #include "world/board.hpp"
 #include "world/geometry.hpp"
@@ -170,13 +172,14 @@ double monotonic_seconds()
 
 // Starts a program with the first-flip probe preloaded; the probe writes
 // the clock of its first flip into a pipe and ends the process.
-bool time_one_start(const char* program, double* seconds)
+bool time_one_start(const char* program, int timed_flip, double* seconds)
 {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
         return false;
     std::vector<std::string> settings = {"LD_PRELOAD=" FIRST_FLIP_PROBE,
-                                         "GLIDORA_FIRST_FLIP_FD=" + std::to_string(pipe_ends[1])};
+                                         "GLIDORA_FIRST_FLIP_FD=" + std::to_string(pipe_ends[1]),
+                                         "GLIDORA_TIMED_FLIP=" + std::to_string(timed_flip)};
     for (char** entry = environ; *entry; ++entry) {
         if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0)
             settings.emplace_back(*entry);
@@ -209,11 +212,11 @@ double median(std::vector<double> values)
 
 // A busy X server now and then refuses a window; such a start is tried
 // again rather than counted.
-bool time_start(const char* program, std::vector<double>& into)
+bool time_start(const char* program, int timed_flip, std::vector<double>& into)
 {
     for (int tried = 0; tried < 3; ++tried) {
         double seconds;
-        if (time_one_start(program, &seconds)) {
+        if (time_one_start(program, timed_flip, &seconds)) {
             into.push_back(seconds);
             return true;
         }
@@ -226,7 +229,7 @@ bool measure_start_up(int runs, double* game_seconds, double* bare_seconds)
 {
     std::vector<double> game, bare;
     for (int run = 0; run < runs; ++run) {
-        if (!time_start(GAME_BINARY, game) || !time_start(BARE_WINDOW, bare))
+        if (!time_start(GAME_BINARY, BACK_BUFFER_TRIAL_FLIPS + 1, game) || !time_start(BARE_WINDOW, 1, bare))
             return false;
     }
     *game_seconds = median(game);
@@ -279,6 +282,9 @@ int main(int argc, char** argv)
                 std::getenv("DISPLAY"), frames);
     if (!measure_both(level_count, frames, "1020 x 700"))
         return 1;
+    // As the host does before any change of size: the picture may have
+    // been drawn straight into the back buffer.
+    take_picture_off_back_buffer();
     if (!al_resize_display(display, 1920, 1080) || al_get_display_width(display) != 1920) {
         std::fprintf(stderr, "window_frames: the window cannot be made 1920 x 1080 here\n");
         return 1;

@@ -32,9 +32,9 @@ bool back_buffer_survives_flips(ALLEGRO_DISPLAY* window)
     // after the first flip; the second flip catches one that keeps the
     // picture only now and then.
     bool kept = true;
-    for (int flip = 0; flip < 2 && kept; ++flip) {
+    for (int flip = 0; flip < BACK_BUFFER_TRIAL_FLIPS; ++flip) {
         al_flip_display();
-        kept = marked_everywhere(back_buffer);
+        kept = marked_everywhere(back_buffer) && kept;
     }
     // What the trial leaves is never seen again: the first picture is
     // presented over the whole back buffer.

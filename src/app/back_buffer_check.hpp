@@ -8,3 +8,7 @@
 // too dark to see, before the window shows anything: what the library
 // reports of its swap method is not to be trusted under every X server.
 bool back_buffer_survives_flips(ALLEGRO_DISPLAY* window);
+
+// The flips the trial takes, whatever it finds: the title's first picture
+// is the flip after them.
+constexpr int BACK_BUFFER_TRIAL_FLIPS = 2;

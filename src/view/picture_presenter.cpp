@@ -8,11 +8,13 @@
 // one last presented (none before the first present).
 static ALLEGRO_BITMAP* pictures[2] = {nullptr, nullptr};
 static ALLEGRO_BITMAP* shown = nullptr;
-// At a whole multiple of its size (1:1 included) each pixel of the picture
-// becomes a sharp square, drawn straight from the picture without
-// filtering. At any other size a smoothed copy is drawn instead, so that no
-// row or column comes out twice as thick as its neighbours.
-static ALLEGRO_BITMAP* smoothed = nullptr;
+// The pictures are drawn smoothed, so that at a size between whole
+// multiples (a full screen, most windows) no row or column comes out twice
+// as thick as its neighbours; at its own size smoothing leaves every pixel
+// as it is. At a larger whole multiple each pixel should become a sharp
+// square instead: an unsmoothed copy is drawn there. (A bitmap's filtering
+// is fixed when it is made, hence the copy.)
+static ALLEGRO_BITMAP* sharp = nullptr;
 // While `straight`, `screen_target` and `shown` are the back buffer itself.
 static bool back_buffer_kept = false;
 static bool straight_allowed = true;
@@ -41,19 +43,19 @@ static bool whole_multiple(const PictureFrame& frame)
 bool create_screen_picture()
 {
     const int flags = al_get_new_bitmap_flags();
-    al_set_new_bitmap_flags(flags & ~(ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR));
+    al_set_new_bitmap_flags(flags | ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR);
     for (ALLEGRO_BITMAP*& picture : pictures)
         picture = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
-    al_set_new_bitmap_flags(flags | ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR);
-    smoothed = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    al_set_new_bitmap_flags(flags & ~(ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR));
+    sharp = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
     al_set_new_bitmap_flags(flags);
     screen_target = pictures[0];
     shown = nullptr;
-    if (!pictures[0] || !pictures[1] || !smoothed)
+    if (!pictures[0] || !pictures[1] || !sharp)
         return false;
     // The fades draw over what the window showed before: black, as a fresh
     // window is.
-    for (ALLEGRO_BITMAP* picture : {pictures[0], pictures[1], smoothed}) {
+    for (ALLEGRO_BITMAP* picture : {pictures[0], pictures[1], sharp}) {
         al_set_target_bitmap(picture);
         al_clear_to_color(al_map_rgb(0, 0, 0));
     }
@@ -63,7 +65,7 @@ bool create_screen_picture()
 
 void release_screen_picture()
 {
-    for (ALLEGRO_BITMAP** picture : {&pictures[0], &pictures[1], &smoothed}) {
+    for (ALLEGRO_BITMAP** picture : {&pictures[0], &pictures[1], &sharp}) {
         if (*picture)
             al_destroy_bitmap(*picture);
         *picture = nullptr;
@@ -127,10 +129,10 @@ void forget_shown_picture()
 static void draw_into(ALLEGRO_BITMAP* back_buffer, ALLEGRO_BITMAP* picture)
 {
     const PictureFrame frame = picture_frame(al_get_bitmap_width(back_buffer), al_get_bitmap_height(back_buffer));
-    if (!whole_multiple(frame)) {
-        al_set_target_bitmap(smoothed);
+    if (whole_multiple(frame) && frame.width > DISPLAY_WIDTH) {
+        al_set_target_bitmap(sharp);
         draw_replacing(picture, {0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT});
-        picture = smoothed;
+        picture = sharp;
     }
     al_set_target_bitmap(back_buffer);
     if (frame.width != al_get_bitmap_width(back_buffer) || frame.height != al_get_bitmap_height(back_buffer))
