@@ -1,11 +1,15 @@
 // What a frame of the game costs in the real window, set against the least
-// a frame can cost there: a full-screen blit, the 3 ms spin and the flip.
-// The game moves one pixel a frame, so anything a frame costs beyond that
-// floor slows the game itself. Also times the start-up, from the start of
-// the game's process to its first flip of the title.
+// a frame can cost there: a full-screen blit, the 3 ms spin and the flip,
+// presented the way the game presents. The flips are paced to 60 a second,
+// so a frame's work is measured from its start to the end of its flip with
+// the pacing's wait left out; it must stay well inside the 16.7 ms of a
+// frame. Measured at 1020 x 700 and again scaled to 1920 x 1080. Also times
+// the start-up, from the start of the game's process to its first flip of
+// the title, against a bare program that only opens a window and flips.
 //
-// Needs an X display (the real one, or Xvfb); run from anywhere:
-//     build/bench/window_frames [frames]
+// Needs an X display of at least 1920 x 1080 (the real one, or Xvfb); run
+// from anywhere:
+//     xvfb-run -s "-screen 0 1920x1080x24" build/bench/window_frames [frames]
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,12 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "app/back_buffer_check.hpp"
 #include "app/play_setup.hpp"
 #include "app/startup.hpp"
 #include "play/frame_loop.hpp"
 #include "play/resets.hpp"
 #include "view/assets.hpp"
 #include "view/host.hpp"
+#include "view/picture_presenter.hpp"
 #include "window_host.hpp"
 #include "world/board.hpp"
 #include "world/geometry.hpp"
@@ -35,11 +41,14 @@ namespace {
 
 using FrameTimes = std::vector<double>;  // milliseconds
 
-// The times between the flips recorded from `first_flip` on.
+constexpr double FRAME_SLOT_MS = 1000.0 / 60.0;
+
+// The work of each frame flipped from `first_flip` on: the time since the
+// flip before, less the pacing's wait.
 void add_frames_since(std::size_t first_flip, FrameTimes& into)
 {
     for (std::size_t i = first_flip + 1; i < bench_flip_times.size(); ++i)
-        into.push_back(1000.0 * (bench_flip_times[i] - bench_flip_times[i - 1]));
+        into.push_back(1000.0 * (bench_flip_times[i] - bench_flip_times[i - 1] - bench_paced_waits[i]));
 }
 
 double percentile(FrameTimes times, int percent)
@@ -161,15 +170,16 @@ double monotonic_seconds()
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// Starts the game with the first-flip probe preloaded; the probe writes the
-// clock of the title's first flip into a pipe and ends the process.
-bool time_one_start(double* seconds)
+// Starts a program with the first-flip probe preloaded; the probe writes
+// the clock of its first flip into a pipe and ends the process.
+bool time_one_start(const char* program, int timed_flip, double* seconds)
 {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
         return false;
     std::vector<std::string> settings = {"LD_PRELOAD=" FIRST_FLIP_PROBE,
-                                         "GLIDORA_FIRST_FLIP_FD=" + std::to_string(pipe_ends[1])};
+                                         "GLIDORA_FIRST_FLIP_FD=" + std::to_string(pipe_ends[1]),
+                                         "GLIDORA_TIMED_FLIP=" + std::to_string(timed_flip)};
     for (char** entry = environ; *entry; ++entry) {
         if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0)
             settings.emplace_back(*entry);
@@ -178,12 +188,12 @@ bool time_one_start(double* seconds)
     for (std::string& setting : settings)
         env.push_back(setting.data());
     env.push_back(nullptr);
-    char game_path[] = GAME_BINARY;
-    char* const args[] = {game_path, nullptr};
+    std::string path = program;
+    char* const args[] = {path.data(), nullptr};
 
     const double started = monotonic_seconds();
     pid_t child;
-    const int spawned = posix_spawn(&child, GAME_BINARY, nullptr, nullptr, args, env.data());
+    const int spawned = posix_spawn(&child, program, nullptr, nullptr, args, env.data());
     close(pipe_ends[1]);
     double flipped = 0.0;
     const bool read_it = spawned == 0 && read(pipe_ends[0], &flipped, sizeof flipped) == sizeof flipped;
@@ -194,17 +204,36 @@ bool time_one_start(double* seconds)
     return read_it;
 }
 
-bool measure_start_up(int runs, double* median_seconds)
+double median(std::vector<double> values)
 {
-    std::vector<double> starts;
-    for (int run = 0; run < runs; ++run) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A busy X server now and then refuses a window; such a start is tried
+// again rather than counted.
+bool time_start(const char* program, int timed_flip, std::vector<double>& into)
+{
+    for (int tried = 0; tried < 3; ++tried) {
         double seconds;
-        if (!time_one_start(&seconds))
-            return false;
-        starts.push_back(seconds);
+        if (time_one_start(program, timed_flip, &seconds)) {
+            into.push_back(seconds);
+            return true;
+        }
     }
-    std::sort(starts.begin(), starts.end());
-    *median_seconds = starts[starts.size() / 2];
+    return false;
+}
+
+// The game and the bare program in turns.
+bool measure_start_up(int runs, double* game_seconds, double* bare_seconds)
+{
+    std::vector<double> game, bare;
+    for (int run = 0; run < runs; ++run) {
+        if (!time_start(GAME_BINARY, BACK_BUFFER_TRIAL_FLIPS + 1, game) || !time_start(BARE_WINDOW, 1, bare))
+            return false;
+    }
+    *game_seconds = median(game);
+    *bare_seconds = median(bare);
     return true;
 }
 
@@ -212,8 +241,20 @@ void print_comparison(const char* what, const Comparison& comparison)
 {
     const double floor_ms = percentile(comparison.floor, 50);
     const double game_ms = percentile(comparison.game, 50);
-    std::printf("%-36s %6.2f ms (90%%: %6.2f ms)  floor %6.2f ms  %5.3f x the floor\n", what, game_ms,
-                percentile(comparison.game, 90), floor_ms, game_ms / floor_ms);
+    std::printf("%-36s %6.2f ms (90%%: %6.2f ms)  floor %6.2f ms  %5.3f x the floor  %3.0f %% of a frame\n", what,
+                game_ms, percentile(comparison.game, 90), floor_ms, game_ms / floor_ms,
+                100.0 * game_ms / FRAME_SLOT_MS);
+}
+
+bool measure_both(int level_count, int frames, const char* size)
+{
+    Comparison classic, labyrinth;
+    if (!measure_classic(level_count, frames, &classic) || !measure_labyrinth(level_count, frames, &labyrinth))
+        return false;
+    std::printf("at %s:\n", size);
+    print_comparison("  classic, moving on an empty board", classic);
+    print_comparison("  labyrinth, full board, 64 segments", labyrinth);
+    return true;
 }
 
 }  // namespace
@@ -226,24 +267,31 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "window_frames: needs the repository at %s and an X display\n", SOURCE_DIR);
         return 1;
     }
-    double start_up = 0.0;
-    if (!measure_start_up(5, &start_up)) {
-        std::fprintf(stderr, "window_frames: the game did not reach its title\n");
+    double start_up = 0.0, bare_start = 0.0;
+    if (!measure_start_up(7, &start_up, &bare_start)) {
+        std::fprintf(stderr, "window_frames: the game or the bare window did not reach its first flip\n");
         return 1;
     }
 
     int level_count = 0;
     if (!init_game(&level_count))
         return 1;
-    Comparison classic, labyrinth;
-    if (!measure_classic(level_count, frames, &classic) || !measure_labyrinth(level_count, frames, &labyrinth))
-        return 1;
-
     std::printf("display %s; medians of %d frames each, the floor (a full-screen blit, the 3 ms spin\n"
-                "and the flip) measured in turns with them\n",
+                "and the flip, presented as the game presents) measured in turns with them; a frame's\n"
+                "work is the time between its flips less the pacing's wait\n",
                 std::getenv("DISPLAY"), frames);
-    print_comparison("classic, moving on an empty board", classic);
-    print_comparison("labyrinth, full board, 64 segments", labyrinth);
-    std::printf("%-36s %6.3f s  (median of 5)\n", "start-up to the title's first flip", start_up);
+    if (!measure_both(level_count, frames, "1020 x 700"))
+        return 1;
+    // As the host does before any change of size: the picture may have
+    // been drawn straight into the back buffer.
+    take_picture_off_back_buffer();
+    if (!al_resize_display(display, 1920, 1080) || al_get_display_width(display) != 1920) {
+        std::fprintf(stderr, "window_frames: the window cannot be made 1920 x 1080 here\n");
+        return 1;
+    }
+    if (!measure_both(level_count, frames, "1920 x 1080, scaled"))
+        return 1;
+    std::printf("%-36s %6.3f s  bare window %6.3f s  %5.3f x  (medians of 7)\n", "start-up to the title's first flip",
+                start_up, bare_start, start_up / bare_start);
     return 0;
 }

@@ -4,26 +4,44 @@
 
 #include "window_host.hpp"
 
+#include "app/back_buffer_check.hpp"
 #include "app/host_allegro.hpp"
+#include "app/rest_until.hpp"
+#include "view/assets.hpp"
 #include "view/host.hpp"
+#include "view/picture_presenter.hpp"
 
 std::function<int()> bench_held_key;
 std::vector<double> bench_flip_times;
+std::vector<double> bench_paced_waits;
 
 static int held_key = 0;
+static double waited = 0.0;
 
-void host_watch_display(ALLEGRO_DISPLAY*) {}
+void host_watch_display(ALLEGRO_DISPLAY* watched) { set_back_buffer_kept(back_buffer_survives_flips(watched)); }
 void host_enable_sound() {}
 
 double host_time() { return al_get_time(); }
 void host_rest(double seconds) { al_rest(seconds); }
+
+void host_wait_until(double moment)
+{
+    const double start = al_get_time();
+    rest_until(moment);
+    waited += al_get_time() - start;
+}
 void host_poll_keyboard() { held_key = bench_held_key ? bench_held_key() : 0; }
 bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
 
 void host_flip()
 {
+    ALLEGRO_BITMAP* const back_buffer = al_get_backbuffer(display);
+    present_picture(back_buffer);
     al_flip_display();
+    picture_flipped(back_buffer);
     bench_flip_times.push_back(al_get_time());
+    bench_paced_waits.push_back(waited);
+    waited = 0.0;
 }
 
 void host_play_sample(SampleId, float, float) {}

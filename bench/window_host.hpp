@@ -9,5 +9,8 @@
 
 // Asked at every poll for the arrow (or 0) to hold.
 extern std::function<int()> bench_held_key;
-// The clock at the return of every flip.
+// The clock at the return of every flip, and how long the pacing waited
+// before it: a frame's own work is the time between two flips less that
+// wait.
 extern std::vector<double> bench_flip_times;
+extern std::vector<double> bench_paced_waits;

@@ -33,7 +33,7 @@ while read -r lang usage words; do
     [ "$status" -eq 0 ] && [ ! -s "$out/stderr" ] || fail "--help in $lang: status $status, $(cat "$out/stderr")"
     head -n 1 "$out/stdout" | grep -q "^$usage glidora \[--help | --version\]$" ||
         fail "--help in $lang starts with '$(head -n 1 "$out/stdout")'"
-    for word in $words F1 F2 Enter Esc R; do
+    for word in $words F1 F2 F11 Enter Esc R; do
         grep -qw -- "$word" "$out/stdout" || fail "--help in $lang says nothing of $word"
     done
 done <<'TABLE'

@@ -10,7 +10,8 @@
 //
 // It does not record the clock readings: the scripted host's virtual clock
 // is a pure function of the calls the game makes (every reading +0.0005 s,
-// every rest its own length, every flip 1/60 s), and those calls follow
+// every rest its own length, every flip paced to its slot and shown at the
+// next refresh of a 60 Hz screen), and those calls follow
 // from the polled key sets alone, so the key sets imply every reading.
 // What the clock did shows in the expectations instead (clock_seconds at
 // the clear), so a change in the game's timing fails the replay rather

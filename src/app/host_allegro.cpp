@@ -4,18 +4,30 @@
 
 #include <allegro5/allegro_audio.h>
 
+#include "app/back_buffer_check.hpp"
+#include "app/game_window.hpp"
+#include "app/rest_until.hpp"
 #include "view/assets.hpp"
 #include "view/host.hpp"
+#include "view/picture_presenter.hpp"
 
-static ALLEGRO_EVENT_QUEUE* display_events = nullptr;
+static ALLEGRO_DISPLAY* window = nullptr;
+static ALLEGRO_EVENT_QUEUE* window_events = nullptr;
 static bool close_requested = false;
 static bool sound_enabled = false;
 
 void host_watch_display(ALLEGRO_DISPLAY* watched)
 {
-    display_events = al_create_event_queue();
-    if (display_events)
-        al_register_event_source(display_events, al_get_display_event_source(watched));
+    window = watched;
+    set_back_buffer_kept(back_buffer_survives_flips(watched));
+    window_events = al_create_event_queue();
+    if (!window_events)
+        return;
+    al_register_event_source(window_events, al_get_display_event_source(watched));
+    // Only for F11: the game itself polls the keyboard and never reads its
+    // events.
+    if (al_is_keyboard_installed())
+        al_register_event_source(window_events, al_get_keyboard_event_source());
 }
 
 void host_enable_sound() { sound_enabled = true; }
@@ -24,15 +36,51 @@ double host_time() { return al_get_time(); }
 
 void host_rest(double seconds) { al_rest(seconds); }
 
-// The game polls and never reads key events; the queue only carries the
-// close button, which then latches like a held Esc.
+void host_wait_until(double moment) { rest_until(moment); }
+
+// What the window asked for since the last look: the close button latches
+// like a held Esc; a new size is taken on; F11 switches to full screen and
+// back. True when what the window shows is no longer the picture.
+static bool handle_window_events()
+{
+    bool repaint = false;
+    ALLEGRO_EVENT event;
+    while (window_events && al_get_next_event(window_events, &event)) {
+        switch (event.type) {
+        case ALLEGRO_EVENT_DISPLAY_CLOSE:
+            close_requested = true;
+            break;
+        case ALLEGRO_EVENT_DISPLAY_RESIZE:
+            take_picture_off_back_buffer();
+            al_acknowledge_resize(window);
+            repaint = true;
+            break;
+        case ALLEGRO_EVENT_DISPLAY_EXPOSE:
+        case ALLEGRO_EVENT_DISPLAY_SWITCH_IN:
+            repaint = true;
+            break;
+        case ALLEGRO_EVENT_KEY_DOWN:
+            if (event.keyboard.keycode == ALLEGRO_KEY_F11) {
+                take_picture_off_back_buffer();
+                toggle_full_screen(window);
+                repaint = true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return repaint;
+}
+
+// Every wait polls, so a window resized, switched or uncovered while the
+// game draws nothing shows the picture again at once, at its new size.
 void host_poll_keyboard()
 {
     al_get_keyboard_state(&keyboard);
-    ALLEGRO_EVENT event;
-    while (display_events && al_get_next_event(display_events, &event)) {
-        if (event.type == ALLEGRO_EVENT_DISPLAY_CLOSE)
-            close_requested = true;
+    if (handle_window_events()) {
+        present_shown_picture(al_get_backbuffer(window));
+        al_flip_display();
     }
 }
 
@@ -43,7 +91,16 @@ bool host_key_down(int keycode)
     return al_key_down(&keyboard, keycode);
 }
 
-void host_flip() { al_flip_display(); }
+// The back buffer is drawn whole at every flip, whatever the driver left in
+// it, unless the game drew straight into it.
+void host_flip()
+{
+    handle_window_events();
+    ALLEGRO_BITMAP* const back_buffer = al_get_backbuffer(window);
+    present_picture(back_buffer);
+    al_flip_display();
+    picture_flipped(back_buffer);
+}
 
 static ALLEGRO_SAMPLE* sample_of(SampleId sample)
 {

@@ -4,8 +4,10 @@
 
 #include "app/saved_game.hpp"
 #include "view/assets.hpp"
+#include "view/frame_pacing.hpp"
 #include "view/host.hpp"
 #include "view/item_layer.hpp"
+#include "view/picture_presenter.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 
@@ -19,7 +21,7 @@ constexpr int TITLE_SHADE_SIZE = 40;
 
 // An almost black veil of alpha 15 each frame keeps 240/255 of the picture:
 // about 4 % is left after the 55 frames.
-static void fade_to_black()
+void fade_to_black()
 {
     SpriteRect shade = sprite_rect(SPR_SHADE);
     if (cell_size == 0)
@@ -27,7 +29,7 @@ static void fade_to_black()
     for (int frame = 0; frame < FADE_FRAMES; ++frame) {
         draw_sprite_tinted_scaled(shade, al_map_rgba(1, 1, 1, 15), 0, 0, FADE_WIDTH, FADE_HEIGHT);
         host_rest(FADE_REST);
-        host_flip();
+        show_frame();
     }
 }
 
@@ -38,7 +40,7 @@ static void release_display_and_bitmaps()
     if (display)
         al_destroy_display(display);
     display = nullptr;
-    screen_target = nullptr;
+    release_screen_picture();
     release_item_layer();
     for (ALLEGRO_BITMAP** bitmap : {&backdrop, &sprites, &screen_background}) {
         if (*bitmap)

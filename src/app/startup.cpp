@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/game_window.hpp"
 #include "app/host_allegro.hpp"
 #include "view/assets.hpp"
+#include "view/picture_presenter.hpp"
 #include "view/sprites.hpp"
 #include "world/level_file.hpp"
 #include "world/picture_file.hpp"
@@ -116,23 +118,6 @@ static void start_sound()
         host_enable_sound();
 }
 
-// On a busy machine the library can give up waiting for the X server to
-// map the new window; seen now and then when several games start at once.
-// A second try after a pause then opens it. Without any X display every
-// try fails at once.
-constexpr int WINDOW_TRIES = 3;
-constexpr double WINDOW_RETRY_PAUSE = 0.5;
-
-static ALLEGRO_DISPLAY* open_window()
-{
-    ALLEGRO_DISPLAY* opened = al_create_display(DISPLAY_WIDTH, DISPLAY_HEIGHT);
-    for (int tried = 1; !opened && tried < WINDOW_TRIES; ++tried) {
-        al_rest(WINDOW_RETRY_PAUSE);
-        opened = al_create_display(DISPLAY_WIDTH, DISPLAY_HEIGHT);
-    }
-    return opened;
-}
-
 bool init_game(int* level_count)
 {
     if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
@@ -145,13 +130,13 @@ bool init_game(int* level_count)
         report("cannot be initialised", "Allegro's add-ons");
     start_sound();
 
-    display = open_window();
+    display = open_game_window();
     if (!display)
         report("cannot be opened (is there an X display?)", "the window");
-    else {
-        screen_target = al_get_backbuffer(display);
+    else if (!create_screen_picture())
+        report("cannot be made (out of video memory?)", "the picture the game draws into");
+    else
         host_watch_display(display);
-    }
 
     backdrop = load_picture(BACKDROP_FILE);
     sprites = load_picture(SPRITES_FILE);

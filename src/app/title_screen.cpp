@@ -6,6 +6,7 @@
 #include "app/records_line.hpp"
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
+#include "view/frame_pacing.hpp"
 #include "view/host.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
@@ -75,7 +76,7 @@ static void fade_in()
         al_draw_tinted_bitmap(screen_background,
                               al_map_rgba(level_of_light, level_of_light, level_of_light, level_of_light), 0, 0,
                               0);
-        host_flip();
+        show_frame();
         host_rest(FADE_IN_REST);
     }
 }
@@ -87,7 +88,7 @@ static void fade_out()
         const auto light = static_cast<unsigned char>(n);
         const auto cover = static_cast<unsigned char>(256 - n);
         al_draw_tinted_bitmap(screen_background, al_map_rgba(light, light, light, cover), 0, 0, 0);
-        host_flip();
+        show_frame();
         host_rest(FADE_OUT_REST);
     }
 }

@@ -9,10 +9,12 @@
 #include "play/trail.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
+#include "view/frame_pacing.hpp"
 #include "view/host.hpp"
 #include "view/hud.hpp"
 #include "view/item_layer.hpp"
 #include "view/pause.hpp"
+#include "view/picture_presenter.hpp"
 
 static void run_labyrinth_part(PlayState& play)
 {
@@ -59,6 +61,7 @@ bool run_frame(PlayState& play)
         return false;
     host_poll_keyboard();
     const bool labyrinth = variant == VARIANT_LABYRINTH;
+    start_new_picture(play.outcome != OUTCOME_NONE);
     // A frame that composes a new attempt still shows the old background.
     draw_play_background(labyrinth && play.board_composed);
 
@@ -106,7 +109,7 @@ bool run_frame(PlayState& play)
     pace_frame(play);
     if (labyrinth && host_key_down(ALLEGRO_KEY_R))
         restart_level(play);
-    host_flip();
+    show_frame();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "view/frame_pacing.hpp"
 #include "view/host.hpp"
 #include "view/sprites.hpp"
 
@@ -39,6 +40,6 @@ void check_pause()
     draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE), al_map_rgba(VEIL_GREY, VEIL_GREY, VEIL_GREY, VEIL_ALPHA), 0, 0,
                               VEIL_WIDTH, VEIL_HEIGHT);
     draw_sprite(sprite_rect(SPR_PAUSE), PAUSE_PANEL_X, PAUSE_PANEL_Y);
-    host_flip();
+    show_frame();
     wait_for_resume_key();
 }

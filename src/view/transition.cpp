@@ -1,5 +1,6 @@
 #include "view/transition.hpp"
 
+#include "view/frame_pacing.hpp"
 #include "view/host.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
@@ -14,7 +15,7 @@ void run_board_fill_transition()
         for (int col = 0; col < BOARD_COLS; ++col) {
             draw_sprite_scaled(tile, cell_left(col), cell_top(row), cell_size, cell_size);
             host_rest(STEP_REST);
-            host_flip();
+            show_frame();
         }
     }
 }

@@ -50,6 +50,8 @@ for file in "$REPOSITORY"/media/*; do
     cmp -s "$file" "$installed_media/$name" || fail "media/$name is not installed as it is"
 done
 for size in 32 48 64; do
+    cmp -s "$REPOSITORY/media/icons/glidora-$size.png" "$installed_media/icons/glidora-$size.png" ||
+        fail "no $size-pixel icon in the media folder for the window"
     cmp -s "$REPOSITORY/media/icons/glidora-$size.png" "$prefix/share/icons/hicolor/${size}x$size/apps/glidora.png" ||
         fail "no $size-pixel icon in the icon theme"
 done

@@ -33,12 +33,12 @@ fail() {
     exit 1
 }
 
-# A private X screen of the window's size and depth.
+# A private X screen of the window's size and depth, or of the size given.
 start_display() {
     local number
     for number in $(seq 90 140); do
         if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-            Xvfb ":$number" -screen 0 1020x700x24 -nolisten tcp >/dev/null 2>&1 &
+            Xvfb ":$number" -screen 0 "${1:-1020x700}x24" -nolisten tcp >/dev/null 2>&1 &
             XVFB_PID=$!
             export DISPLAY=":$number"
             # Up to half a minute: a loaded machine starts a server slowly.

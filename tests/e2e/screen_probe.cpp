@@ -17,6 +17,14 @@
 // ("shown") or the time is up ("not shown"). A picture on the screen for
 // a fraction of a second, such as a transition's, is seen even on a loaded
 // machine, where a script's looks can lie a second apart.
+//
+//   glidora_screen_probe track SECONDS -c R0-R1,G0-G1,B0-B1 WxH+X+Y
+//
+// reads one region again and again for that long, a read every few
+// milliseconds (leaving the processor to the game), and prints for each
+// read the monotonic clock in seconds when it returned, then the count and bounding box of the pixels
+// inside the colour box: a record of where something moved and when, taken
+// by the probe itself, so a test's own delays do not enter it.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -27,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -208,6 +217,31 @@ bool answer(Display* x, int count, char** words)
     return first < count;
 }
 
+constexpr timespec TRACK_PAUSE = {0, 4'000'000};
+
+int track(Display* x, int count, char** words)
+{
+    ColourBox box;
+    ScreenRegion region;
+    const double seconds = count == 4 ? std::atof(words[0]) : 0.0;
+    if (count != 4 || seconds <= 0 || std::strcmp(words[1], "-c") != 0 || !parse_colour_box(words[2], box) ||
+        !parse_region(words[3], region)) {
+        std::fprintf(stderr, "screen_probe: track SECONDS -c R0-R1,G0-G1,B0-B1 WxH+X+Y\n");
+        return 2;
+    }
+    const double end = seconds_now() + seconds;
+    while (seconds_now() < end) {
+        RegionReading found;
+        if (!read_region(x, region, box, found))
+            return 2;
+        std::printf("%.6f %ld %d %d %d %d\n", seconds_now(), found.count, found.left, found.top, found.right,
+                    found.bottom);
+        std::fflush(stdout);
+        nanosleep(&TRACK_PAUSE, nullptr);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -216,6 +250,11 @@ int main(int argc, char** argv)
     if (!x) {
         std::fprintf(stderr, "screen_probe: no X display\n");
         return 1;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "track") == 0) {
+        const int status = track(x, argc - 2, argv + 2);
+        XCloseDisplay(x);
+        return status;
     }
     if (argc > 1) {
         const bool answered = answer(x, argc - 1, argv + 1);

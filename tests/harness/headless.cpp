@@ -15,6 +15,7 @@
 #include "harness/scripted_host.hpp"
 #include "play/frame_loop.hpp"
 #include "view/assets.hpp"
+#include "view/picture_presenter.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 
@@ -54,8 +55,7 @@ void start_headless_allegro()
         !al_init_ttf_addon() || !al_init_primitives_addon())
         throw std::runtime_error("headless start-up could not initialise Allegro");
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    screen_target = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
-    need(screen_target, "the screen bitmap");
+    need(create_screen_picture() ? screen_target : nullptr, "the screen bitmap");
     backdrop = al_load_bitmap(BACKDROP_FILE);
     need(backdrop, BACKDROP_FILE);
     sprites = al_load_bitmap(SPRITES_FILE);

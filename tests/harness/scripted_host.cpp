@@ -1,5 +1,13 @@
 #include "harness/scripted_host.hpp"
 
+#include <allegro5/allegro_primitives.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "view/frame_pacing.hpp"
+#include "view/picture_presenter.hpp"
+
 ScriptedHost host;
 
 KeySet keys(std::initializer_list<int> held)
@@ -10,7 +18,12 @@ KeySet keys(std::initializer_list<int> held)
     return set;
 }
 
-void reset_host() { host = ScriptedHost{}; }
+void reset_host()
+{
+    host = ScriptedHost{};
+    reset_frame_pacing();
+    forget_shown_picture();
+}
 
 void hold_keys(const KeySet& held, int frames)
 {
@@ -31,6 +44,13 @@ void host_rest(double seconds)
     host.now += seconds;
 }
 
+// Exact: the virtual clock has no scheduler to overshoot.
+void host_wait_until(double moment)
+{
+    ++host.paced_waits;
+    host.now = std::max(host.now, moment);
+}
+
 void host_poll_keyboard()
 {
     ++host.polls;
@@ -45,16 +65,41 @@ void host_poll_keyboard()
     }
     if (host.recording)
         host.recorded_polls.push_back(host.current);
+    if (host.on_poll)
+        host.on_poll();
 }
 
 bool host_key_down(int keycode) { return host.current.test(keycode); }
 
+// Stripes of colours no picture of the game is made of.
+static void scramble(ALLEGRO_BITMAP* back_buffer)
+{
+    ALLEGRO_BITMAP* const target = al_get_target_bitmap();
+    al_set_target_bitmap(back_buffer);
+    al_clear_to_color(al_map_rgb(255, 0, 255));
+    for (int y = static_cast<int>(host.flips % 16); y < al_get_bitmap_height(back_buffer); y += 16)
+        al_draw_filled_rectangle(0, y, al_get_bitmap_width(back_buffer), y + 3, al_map_rgb(0, 255, 255));
+    al_set_target_bitmap(target);
+}
+
 void host_flip()
 {
+    if (host.back_buffer)
+        present_picture(host.back_buffer);
     ++host.flips;
-    host.now += host.flip_step;
+    if (host.refresh_rate > 0) {
+        const double period = 1.0 / host.refresh_rate;
+        host.now = (std::floor(host.now / period) + 1.0) * period;
+    }
     if (host.on_flip)
         host.on_flip();
+    if (!host.back_buffer)
+        return;
+    if (host.scramble_on_flip)
+        scramble(host.back_buffer);
+    // A back buffer that keeps its picture is drawn into straight.
+    set_back_buffer_kept(!host.scramble_on_flip);
+    picture_flipped(host.back_buffer);
 }
 
 void host_play_sample(SampleId sample, float gain, float speed)

@@ -27,10 +27,22 @@ struct SampleStart {
 
 struct ScriptedHost {
     // Virtual seconds. Every reading moves the clock a little, so a spin on
-    // it ends; a rest moves it by the rest, a flip by one display refresh.
+    // it ends; a rest moves it by the rest. A flip waits for the next
+    // refresh of a screen with vsync at `refresh_rate` (refreshes at whole
+    // multiples of its period), or returns at once when it is 0.
     double now = 1000.0;
     double reading_step = 0.0005;
-    double flip_step = 1.0 / 60.0;
+    double refresh_rate = 60.0;
+
+    // The window's back buffer. None: the game draws into what is shown. With
+    // one, every flip presents the picture into it first, and
+    // `scramble_on_flip` leaves garbage in it after the flip, as a driver
+    // that swaps buffers does; without scrambling it keeps its picture, and
+    // at the picture's own size the game draws straight into it, as on a
+    // driver that keeps its back buffer. (reset_host() takes the game off
+    // it again.)
+    ALLEGRO_BITMAP* back_buffer = nullptr;
+    bool scramble_on_flip = false;
 
     // One key set per poll; when the script is used up, polls return
     // `after_script`.
@@ -43,12 +55,15 @@ struct ScriptedHost {
     long poll_budget = 50'000'000;
     bool budget_spent = false;
 
-    // Called after every flip, to look at each picture as it is shown.
+    // Called after every flip, to look at each picture as it is shown, and
+    // after every poll, to act while the game waits.
     std::function<void()> on_flip;
+    std::function<void()> on_poll;
 
     long polls = 0;
     long flips = 0;
     long rests = 0;
+    long paced_waits = 0;
     long readings = 0;
     std::vector<SampleStart> samples;
 
@@ -60,7 +75,8 @@ struct ScriptedHost {
 
 extern ScriptedHost host;
 
-// Back to a fresh host: an empty script, all counters at 0.
+// Back to a fresh host: an empty script, all counters at 0, the flips
+// paced afresh.
 void reset_host();
 // Appends `frames` polls of the same key set.
 void hold_keys(const KeySet& held, int frames = 1);
