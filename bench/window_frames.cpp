@@ -28,7 +28,7 @@
 #include "play/frame_loop.hpp"
 #include "play/resets.hpp"
 #include "view/assets.hpp"
-#include "view/host.hpp"
+#include "host/host.hpp"
 #include "window_host.hpp"
 #include "world/board.hpp"
 #include "world/geometry.hpp"

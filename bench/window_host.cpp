@@ -4,11 +4,11 @@
 
 #include "window_host.hpp"
 
-#include "app/host_allegro.hpp"
-#include "app/rest_until.hpp"
+#include "host/host_allegro.hpp"
+#include "host/rest_until.hpp"
 #include "view/assets.hpp"
-#include "view/host.hpp"
-#include "view/picture_presenter.hpp"
+#include "host/host.hpp"
+#include "host/picture_presenter.hpp"
 
 std::function<int()> bench_held_key;
 std::vector<double> bench_flip_times;

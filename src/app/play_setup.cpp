@@ -3,7 +3,7 @@
 #include "app/saved_game.hpp"
 #include "play/trail.hpp"
 #include "view/background.hpp"
-#include "view/host.hpp"
+#include "host/host.hpp"
 
 static void set_up_classic(PlayState& play)
 {

@@ -4,10 +4,10 @@
 
 #include "app/saved_game.hpp"
 #include "view/assets.hpp"
-#include "view/frame_pacing.hpp"
-#include "view/host.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
 #include "view/item_layer.hpp"
-#include "view/picture_presenter.hpp"
+#include "host/picture_presenter.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 

@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/game_window.hpp"
-#include "app/host_allegro.hpp"
+#include "host/game_window.hpp"
+#include "host/host_allegro.hpp"
 #include "view/assets.hpp"
-#include "view/picture_presenter.hpp"
+#include "host/picture_presenter.hpp"
 #include "view/sprites.hpp"
 #include "world/level_file.hpp"
 #include "world/picture_file.hpp"

@@ -6,8 +6,8 @@
 #include "app/records_line.hpp"
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
-#include "view/frame_pacing.hpp"
-#include "view/host.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
 

@@ -9,12 +9,12 @@
 #include "play/trail.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
-#include "view/frame_pacing.hpp"
-#include "view/host.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
 #include "view/hud.hpp"
 #include "view/item_layer.hpp"
 #include "view/pause.hpp"
-#include "view/picture_presenter.hpp"
+#include "host/picture_presenter.hpp"
 
 static void run_labyrinth_part(PlayState& play)
 {

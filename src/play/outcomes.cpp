@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "play/steering.hpp"
-#include "view/host.hpp"
+#include "host/host.hpp"
 #include "view/hud.hpp"
 #include "view/sounds.hpp"
 #include "view/sprites.hpp"

@@ -1,6 +1,6 @@
 #include "view/assets.hpp"
 
-#include "view/host.hpp"
+#include "host/host.hpp"
 
 ALLEGRO_DISPLAY* display = nullptr;
 ALLEGRO_BITMAP* screen_target = nullptr;

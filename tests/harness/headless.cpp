@@ -15,7 +15,7 @@
 #include "harness/scripted_host.hpp"
 #include "play/frame_loop.hpp"
 #include "view/assets.hpp"
-#include "view/picture_presenter.hpp"
+#include "host/picture_presenter.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 

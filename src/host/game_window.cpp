@@ -1,4 +1,4 @@
-#include "app/game_window.hpp"
+#include "host/game_window.hpp"
 
 #include <allegro5/allegro_image.h>
 

@@ -1,14 +1,14 @@
 // The host the game ships with: Allegro's clock, keyboard, display and mixer.
 
-#include "app/host_allegro.hpp"
+#include "host/host_allegro.hpp"
 
 #include <allegro5/allegro_audio.h>
 
-#include "app/game_window.hpp"
-#include "app/rest_until.hpp"
+#include "host/game_window.hpp"
+#include "host/rest_until.hpp"
 #include "view/assets.hpp"
-#include "view/host.hpp"
-#include "view/picture_presenter.hpp"
+#include "host/host.hpp"
+#include "host/picture_presenter.hpp"
 
 static ALLEGRO_DISPLAY* window = nullptr;
 static ALLEGRO_EVENT_QUEUE* window_events = nullptr;

@@ -1,4 +1,4 @@
-#include "view/picture_presenter.hpp"
+#include "host/picture_presenter.hpp"
 
 #include <initializer_list>
 
