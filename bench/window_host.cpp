@@ -4,7 +4,6 @@
 
 #include "window_host.hpp"
 
-#include "host/host_allegro.hpp"
 #include "host/rest_until.hpp"
 #include "view/assets.hpp"
 #include "host/host.hpp"
@@ -16,9 +15,6 @@ std::vector<double> bench_paced_waits;
 
 static int held_key = 0;
 static double waited = 0.0;
-
-void host_watch_display(ALLEGRO_DISPLAY*) {}
-void host_enable_sound() {}
 
 double host_time() { return al_get_time(); }
 void host_rest(double seconds) { al_rest(seconds); }

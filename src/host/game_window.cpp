@@ -2,7 +2,7 @@
 
 #include <allegro5/allegro_image.h>
 
-#include "view/assets.hpp"
+#include "host/display.hpp"
 #include "world/regular_file.hpp"
 
 constexpr const char* WINDOW_TITLE = "GLIDORA";

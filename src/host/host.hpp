@@ -2,27 +2,16 @@
 
 #include <allegro5/allegro.h>
 
+#include "host/samples.hpp"
+
 // Every way the game touches the machine beyond drawing: the clock, rests
 // and the pacing's wait, the keyboard poll, key tests, the flip and
-// starting a sample. The game
-// links one implementation: the real one in app/, or the scripted one the
-// tests drive frame by frame. The polled key sets and the clock readings
-// are then the only inputs of a play, so a recorded script replays it.
-//
-// It sits in view/ because play and view both call it and may only include
-// downwards.
-
-// The keyboard as last polled; every key test reads it.
-extern ALLEGRO_KEYBOARD_STATE keyboard;
-
-enum SampleId : int {
-    SAMPLE_TIME_UP = 0,
-    SAMPLE_S15 = 1,
-    SAMPLE_S3 = 2,
-    SAMPLE_S4 = 3,
-    SAMPLE_S5 = 4,
-    SAMPLE_COUNT = 5,
-};
+// starting a sample. The game links one implementation: the real one,
+// host/host_allegro.cpp, or the scripted one the tests drive frame by
+// frame. The polled key sets and the clock readings are then the only
+// inputs of a play, so a recorded script replays it. Everything else a host
+// could need (the window, its events, the samples, the pictures) lives
+// beside it in host/ and is shared by every implementation.
 
 double host_time();
 void host_rest(double seconds);
@@ -31,7 +20,7 @@ void host_rest(double seconds);
 void host_wait_until(double moment);
 void host_poll_keyboard();
 bool host_key_down(int keycode);
-// Shows `screen_target` in the window, scaled to it (view/picture_presenter),
+// Shows `screen_target` in the window, scaled to it (host/picture_presenter),
 // and flips. The game calls it through show_frame, which paces it.
 void host_flip();
 // Fire and forget, centred, played once.
