@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "app/saved_game.hpp"
-#include "view/assets.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
-#include "view/item_layer.hpp"
 #include "host/picture_presenter.hpp"
+#include "view/assets.hpp"
+#include "view/item_layer.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 
