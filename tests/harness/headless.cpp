@@ -13,9 +13,9 @@
 
 #include "app/play_setup.hpp"
 #include "harness/scripted_host.hpp"
+#include "host/picture_presenter.hpp"
 #include "play/frame_loop.hpp"
 #include "view/assets.hpp"
-#include "host/picture_presenter.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 
