@@ -3,8 +3,8 @@
 #include <allegro5/allegro_audio.h>
 
 // Every sample the game plays: its id, the file start-up loads it from and
-// the global it is kept in. A new sound is a row here and an event in
-// view/sounds.cpp.
+// the global it is kept in. A new sound is an id, a global and a row here,
+// and an event in view/sounds.cpp.
 
 enum SampleId : int {
     SAMPLE_TIME_UP = 0,
