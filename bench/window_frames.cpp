@@ -23,14 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "app/back_buffer_check.hpp"
 #include "app/play_setup.hpp"
 #include "app/startup.hpp"
+#include "host/back_buffer_check.hpp"
+#include "host/host.hpp"
+#include "host/picture_presenter.hpp"
 #include "play/frame_loop.hpp"
 #include "play/resets.hpp"
 #include "view/assets.hpp"
-#include "view/host.hpp"
-#include "view/picture_presenter.hpp"
 #include "window_host.hpp"
 #include "world/board.hpp"
 #include "world/geometry.hpp"

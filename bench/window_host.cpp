@@ -4,12 +4,10 @@
 
 #include "window_host.hpp"
 
-#include "app/back_buffer_check.hpp"
-#include "app/host_allegro.hpp"
-#include "app/rest_until.hpp"
+#include "host/host.hpp"
+#include "host/picture_presenter.hpp"
+#include "host/rest_until.hpp"
 #include "view/assets.hpp"
-#include "view/host.hpp"
-#include "view/picture_presenter.hpp"
 
 std::function<int()> bench_held_key;
 std::vector<double> bench_flip_times;
@@ -17,9 +15,6 @@ std::vector<double> bench_paced_waits;
 
 static int held_key = 0;
 static double waited = 0.0;
-
-void host_watch_display(ALLEGRO_DISPLAY* watched) { set_back_buffer_kept(back_buffer_survives_flips(watched)); }
-void host_enable_sound() {}
 
 double host_time() { return al_get_time(); }
 void host_rest(double seconds) { al_rest(seconds); }

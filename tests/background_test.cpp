@@ -357,15 +357,6 @@ TEST_F(Background, EveryPanelHoldsItsTextsAndIconsAndNothingElse)
     }
 }
 
-int count_cells(int code)
-{
-    int count = 0;
-    for (const auto& column : Board)
-        for (int cell : column)
-            count += cell == code;
-    return count;
-}
-
 TEST_F(Background, ComposingEmptiesTheClassicBoardAndReloadsTheLevel)
 {
     for (auto& column : Board)

@@ -13,7 +13,7 @@
 #include "play/outcomes.hpp"
 #include "play/resets.hpp"
 #include "snake_fixtures.hpp"
-#include "view/picture_presenter.hpp"
+#include "host/picture_presenter.hpp"
 #include "view/transition.hpp"
 
 namespace {

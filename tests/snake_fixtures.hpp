@@ -120,15 +120,6 @@ inline void place_head(PlayState& play, int col, int row)
     play.step = 0;
 }
 
-inline int count_cells(int code)
-{
-    int count = 0;
-    for (const auto& column : Board)
-        for (int cell : column)
-            count += cell == code;
-    return count;
-}
-
 inline std::vector<SampleStart> samples_of(SampleId sample)
 {
     std::vector<SampleStart> found;

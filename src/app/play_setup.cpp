@@ -1,9 +1,9 @@
 #include "app/play_setup.hpp"
 
 #include "app/saved_game.hpp"
+#include "host/host.hpp"
 #include "play/trail.hpp"
 #include "view/background.hpp"
-#include "view/host.hpp"
 
 static void set_up_classic(PlayState& play)
 {

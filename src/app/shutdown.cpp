@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "app/saved_game.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
+#include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
-#include "view/frame_pacing.hpp"
-#include "view/host.hpp"
 #include "view/item_layer.hpp"
-#include "view/picture_presenter.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 

@@ -1,7 +1,6 @@
 #include "app/startup.hpp"
 
 #include <allegro5/allegro.h>
-#include <allegro5/allegro_acodec.h>
 #include <allegro5/allegro_audio.h>
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
@@ -10,16 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/game_window.hpp"
-#include "app/host_allegro.hpp"
+#include "host/back_buffer_check.hpp"
+#include "host/game_window.hpp"
+#include "host/picture_presenter.hpp"
+#include "host/samples.hpp"
+#include "host/window_events.hpp"
 #include "view/assets.hpp"
-#include "view/picture_presenter.hpp"
 #include "view/sprites.hpp"
 #include "world/level_file.hpp"
 #include "world/picture_file.hpp"
 #include "world/regular_file.hpp"
-
-constexpr int SAMPLE_SLOTS = 5;
 
 static bool healthy = true;
 
@@ -77,12 +76,16 @@ static void load_fonts()
         report("missing or not a readable TrueType font", FONT_FILE);
         return;
     }
-    font_small = al_load_ttf_font(FONT_FILE, FONT_SMALL_SIZE, 0);
-    font_medium = al_load_ttf_font(FONT_FILE, FONT_MEDIUM_SIZE, 0);
-    font_large = al_load_ttf_font(FONT_FILE, FONT_LARGE_SIZE, 0);
-    if (!font_small || !font_medium || !font_large)
+    bool loaded = true;
+    bool drawable = true;
+    for (const FontAsset& asset : FONT_ASSETS) {
+        *asset.font = al_load_ttf_font(FONT_FILE, asset.size, 0);
+        loaded = loaded && *asset.font;
+        drawable = drawable && *asset.font && draws_every_letter(*asset.font);
+    }
+    if (!loaded)
         report("missing or not a readable TrueType font", FONT_FILE);
-    else if (!draws_every_letter(font_small) || !draws_every_letter(font_medium) || !draws_every_letter(font_large))
+    else if (!drawable)
         report("a TrueType font whose letters cannot be drawn (cut short or damaged)", FONT_FILE);
 }
 
@@ -106,18 +109,6 @@ static void check_play_picture()
     al_destroy_bitmap(picture);
 }
 
-// Debian's Allegro asserts when samples are reserved without an audio
-// driver, so the reservation is made only once the driver is there. The
-// codecs go in either way: the samples are loaded, and checked, even when
-// nothing can be heard.
-static void start_sound()
-{
-    const bool audio = al_install_audio();
-    al_init_acodec_addon();
-    if (audio && al_reserve_samples(SAMPLE_SLOTS))
-        host_enable_sound();
-}
-
 bool init_game(int* level_count)
 {
     if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
@@ -135,18 +126,17 @@ bool init_game(int* level_count)
         report("cannot be opened (is there an X display?)", "the window");
     else if (!create_screen_picture())
         report("cannot be made (out of video memory?)", "the picture the game draws into");
-    else
-        host_watch_display(display);
+    else {
+        watch_window(display);
+        set_back_buffer_kept(back_buffer_survives_flips(display));
+    }
 
-    backdrop = load_picture(BACKDROP_FILE);
-    sprites = load_picture(SPRITES_FILE);
+    for (const PictureAsset& asset : PICTURE_ASSETS)
+        *asset.bitmap = load_picture(asset.file);
     check_sprite_sheet();
     load_fonts();
-    sample_time_up = load_sound("media/brakczasu.wav");
-    sample_s15 = load_sound("media/s15.ogg");
-    sample_s3 = load_sound("media/s3.wav");
-    sample_s4 = load_sound("media/s4.wav");
-    sample_s5 = load_sound("media/s5.wav");
+    for (const SampleFile& sample : SAMPLE_FILES)
+        *sample.loaded = load_sound(sample.file);
     check_play_picture();
 
     *level_count = count_levels();

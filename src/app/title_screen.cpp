@@ -4,10 +4,10 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "app/records_line.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
-#include "view/frame_pacing.hpp"
-#include "view/host.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
 

@@ -10,15 +10,6 @@
 // fixed number, not a share of the 39-pixel cell.
 constexpr int CLASSIC_BITE_STEP = 25;
 
-static int count_cells(int code)
-{
-    int count = 0;
-    for (const auto& column : Board)
-        for (int cell : column)
-            count += cell == code;
-    return count;
-}
-
 static void draw_classic_food(const PlayState& play)
 {
     draw_sprite_scaled(sprite_rect(SPR_FOOD), cell_left(play.food_col), cell_top(play.food_row), cell_size,

@@ -1,5 +1,8 @@
 #include "play/frame_loop.hpp"
 
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
+#include "host/picture_presenter.hpp"
 #include "play/food.hpp"
 #include "play/game_clock.hpp"
 #include "play/outcomes.hpp"
@@ -9,12 +12,9 @@
 #include "play/trail.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
-#include "view/frame_pacing.hpp"
-#include "view/host.hpp"
 #include "view/hud.hpp"
 #include "view/item_layer.hpp"
 #include "view/pause.hpp"
-#include "view/picture_presenter.hpp"
 
 static void run_labyrinth_part(PlayState& play)
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/host.hpp"
 #include "play/steering.hpp"
-#include "view/host.hpp"
 #include "view/hud.hpp"
 #include "view/sounds.hpp"
 #include "view/sprites.hpp"

@@ -1,7 +1,7 @@
 #include "play/resets.hpp"
 
+#include "host/host.hpp"
 #include "view/background.hpp"
-#include "view/host.hpp"
 #include "view/transition.hpp"
 
 constexpr double WAIT_POLL_REST = 0.001;

@@ -1,7 +1,7 @@
 #include "play/steering.hpp"
 
+#include "host/host.hpp"
 #include "play/trail.hpp"
-#include "view/host.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 

@@ -74,14 +74,8 @@ constexpr int FOOD_COUNT_Y = 292;
 
 void draw_items(int& total)
 {
-    int items = 0;
-    int food = 0;
-    for (int row = 0; row < BOARD_ROWS; ++row) {
-        for (int col = 0; col < BOARD_COLS; ++col) {
-            items += Board[col][row] == CELL_ITEM;
-            food += Board[col][row] == CELL_FOOD;
-        }
-    }
+    const int items = count_cells(CELL_ITEM);
+    const int food = count_cells(CELL_FOOD);
     if (!items_already_on_screen()) {
         draw_board_items();
         keep_items_in_layer();

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "view/frame_pacing.hpp"
-#include "view/host.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
 #include "view/sprites.hpp"
 
 // A little wider than the window, as the title picture is.

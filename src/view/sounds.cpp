@@ -1,6 +1,6 @@
 #include "view/sounds.hpp"
 
-#include "view/host.hpp"
+#include "host/host.hpp"
 
 // The eat and pick-up sounds share one bright sample, slowed down to two
 // different depths.

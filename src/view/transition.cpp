@@ -1,7 +1,7 @@
 #include "view/transition.hpp"
 
-#include "view/frame_pacing.hpp"
-#include "view/host.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 

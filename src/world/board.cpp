@@ -24,6 +24,15 @@ int board_cell(int col, int row)
     return on_board(col, row) ? Board[col][row] : CELL_WALL;
 }
 
+int count_cells(int code)
+{
+    int count = 0;
+    for (const auto& column : Board)
+        for (int cell : column)
+            count += cell == code;
+    return count;
+}
+
 int cell_left(int col) { return board_x + col * cell_size; }
 int cell_top(int row) { return board_y + row * cell_size; }
 

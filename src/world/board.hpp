@@ -46,6 +46,8 @@ void clear_board();
 bool on_board(int col, int row);
 // Anything beyond the edge reads as a wall, so no rule ever looks outside.
 int board_cell(int col, int row);
+// How many cells of the board hold `code`.
+int count_cells(int code);
 
 int cell_left(int col);
 int cell_top(int row);

@@ -13,9 +13,9 @@
 
 #include "app/play_setup.hpp"
 #include "harness/scripted_host.hpp"
+#include "host/picture_presenter.hpp"
 #include "play/frame_loop.hpp"
 #include "view/assets.hpp"
-#include "view/picture_presenter.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 
@@ -56,14 +56,14 @@ void start_headless_allegro()
         throw std::runtime_error("headless start-up could not initialise Allegro");
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
     need(create_screen_picture() ? screen_target : nullptr, "the screen bitmap");
-    backdrop = al_load_bitmap(BACKDROP_FILE);
-    need(backdrop, BACKDROP_FILE);
-    sprites = al_load_bitmap(SPRITES_FILE);
-    need(sprites, SPRITES_FILE);
-    font_small = al_load_ttf_font(FONT_FILE, FONT_SMALL_SIZE, 0);
-    font_medium = al_load_ttf_font(FONT_FILE, FONT_MEDIUM_SIZE, 0);
-    font_large = al_load_ttf_font(FONT_FILE, FONT_LARGE_SIZE, 0);
-    need(font_small && font_medium && font_large ? font_small : nullptr, FONT_FILE);
+    for (const PictureAsset& asset : PICTURE_ASSETS) {
+        *asset.bitmap = al_load_bitmap(asset.file);
+        need(*asset.bitmap, asset.file);
+    }
+    for (const FontAsset& asset : FONT_ASSETS) {
+        *asset.font = al_load_ttf_font(FONT_FILE, asset.size, 0);
+        need(*asset.font, FONT_FILE);
+    }
     screen_background = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
     need(screen_background, "a first background");
     al_set_target_bitmap(screen_target);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "view/frame_pacing.hpp"
-#include "view/picture_presenter.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/picture_presenter.hpp"
 
 ScriptedHost host;
 

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "view/host.hpp"
+#include "host/host.hpp"
 
 // The host the tests link: a virtual clock, a keyboard script that hands
 // out one key set per poll, a flip counter and a log of sample starts.

@@ -1,8 +1,8 @@
-#include "view/picture_presenter.hpp"
+#include "host/picture_presenter.hpp"
 
 #include <initializer_list>
 
-#include "view/assets.hpp"
+#include "host/display.hpp"
 
 // The two bitmaps frames of play are drawn into in turns; `shown` is the
 // one last presented (none before the first present).

@@ -1,4 +1,4 @@
-#include "app/rest_until.hpp"
+#include "host/rest_until.hpp"
 
 #include <allegro5/allegro.h>
 

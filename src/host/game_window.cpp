@@ -1,8 +1,8 @@
-#include "app/game_window.hpp"
+#include "host/game_window.hpp"
 
 #include <allegro5/allegro_image.h>
 
-#include "view/assets.hpp"
+#include "host/display.hpp"
 #include "world/regular_file.hpp"
 
 constexpr const char* WINDOW_TITLE = "GLIDORA";

@@ -1,4 +1,4 @@
-#include "app/back_buffer_check.hpp"
+#include "host/back_buffer_check.hpp"
 
 // Near black, so the two flips of the trial go unseen, yet no driver's
 // fresh buffer is likely to hold it. On a screen of fewer colours it may

@@ -1,9 +1,9 @@
-#include "view/frame_pacing.hpp"
+#include "host/frame_pacing.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "view/host.hpp"
+#include "host/host.hpp"
 
 // The rhythm every timing of the game was made for: the snake moves a pixel
 // a frame, so on a faster screen it would run faster, and the levels'

@@ -1,0 +1,54 @@
+// The host the game ships with: Allegro's clock, keyboard, display and mixer.
+
+#include <allegro5/allegro_audio.h>
+
+#include "host/display.hpp"
+#include "host/host.hpp"
+#include "host/picture_presenter.hpp"
+#include "host/rest_until.hpp"
+#include "host/samples.hpp"
+#include "host/window_events.hpp"
+
+// The keyboard as last polled; every key test reads it.
+static ALLEGRO_KEYBOARD_STATE keyboard;
+
+double host_time() { return al_get_time(); }
+
+void host_rest(double seconds) { al_rest(seconds); }
+
+void host_wait_until(double moment) { rest_until(moment); }
+
+// Every wait polls, so a window resized, switched or uncovered while the
+// game draws nothing shows the picture again at once, at its new size.
+void host_poll_keyboard()
+{
+    al_get_keyboard_state(&keyboard);
+    if (handle_window_events()) {
+        present_shown_picture(al_get_backbuffer(display));
+        al_flip_display();
+    }
+}
+
+bool host_key_down(int keycode)
+{
+    if (keycode == ALLEGRO_KEY_ESCAPE && window_close_requested())
+        return true;
+    return al_key_down(&keyboard, keycode);
+}
+
+// The back buffer is drawn whole at every flip, whatever the driver left in
+// it, unless the game drew straight into it.
+void host_flip()
+{
+    handle_window_events();
+    ALLEGRO_BITMAP* const back_buffer = al_get_backbuffer(display);
+    present_picture(back_buffer);
+    al_flip_display();
+    picture_flipped(back_buffer);
+}
+
+void host_play_sample(SampleId sample, float gain, float speed)
+{
+    if (ALLEGRO_SAMPLE* playable = playable_sample(sample))
+        al_play_sample(playable, gain, 0.0f, speed, ALLEGRO_PLAYMODE_ONCE, nullptr);
+}

@@ -1,0 +1,55 @@
+#include "host/window_events.hpp"
+
+#include "host/game_window.hpp"
+#include "host/picture_presenter.hpp"
+
+static ALLEGRO_DISPLAY* window = nullptr;
+static ALLEGRO_EVENT_QUEUE* window_events = nullptr;
+static bool close_requested = false;
+
+void watch_window(ALLEGRO_DISPLAY* watched)
+{
+    window = watched;
+    window_events = al_create_event_queue();
+    if (!window_events)
+        return;
+    al_register_event_source(window_events, al_get_display_event_source(watched));
+    // Only for F11: the game itself polls the keyboard and never reads its
+    // events.
+    if (al_is_keyboard_installed())
+        al_register_event_source(window_events, al_get_keyboard_event_source());
+}
+
+bool handle_window_events()
+{
+    bool repaint = false;
+    ALLEGRO_EVENT event;
+    while (window_events && al_get_next_event(window_events, &event)) {
+        switch (event.type) {
+        case ALLEGRO_EVENT_DISPLAY_CLOSE:
+            close_requested = true;
+            break;
+        case ALLEGRO_EVENT_DISPLAY_RESIZE:
+            take_picture_off_back_buffer();
+            al_acknowledge_resize(window);
+            repaint = true;
+            break;
+        case ALLEGRO_EVENT_DISPLAY_EXPOSE:
+        case ALLEGRO_EVENT_DISPLAY_SWITCH_IN:
+            repaint = true;
+            break;
+        case ALLEGRO_EVENT_KEY_DOWN:
+            if (event.keyboard.keycode == ALLEGRO_KEY_F11) {
+                take_picture_off_back_buffer();
+                toggle_full_screen(window);
+                repaint = true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return repaint;
+}
+
+bool window_close_requested() { return close_requested; }

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The layers of src/, top to bottom: a file includes from its own folder and
+# from the folders below it, never from one above. Lists every include that
+# climbs, with its place, and fails when there is one.
+# Usage: include_order_test.sh SOURCE_DIR
+set -euo pipefail
+src=$1/src
+layers=(app play view host world)
+
+rank() {
+    local i
+    for i in "${!layers[@]}"; do
+        [[ ${layers[$i]} == "$1" ]] && echo "$i" && return
+    done
+    echo -1
+}
+
+climbs=0
+for folder in "$src"/*/; do
+    layer=$(basename "$folder")
+    own=$(rank "$layer")
+    if ((own < 0)); then
+        echo "src/$layer/ is no layer: name its place in $0" >&2
+        climbs=$((climbs + 1))
+        continue
+    fi
+    while IFS=: read -r file line included; do
+        target=$(rank "$included")
+        if ((target < own)); then
+            echo "${file#"$1"/}:$line: $layer includes from $included, a layer above it" >&2
+            climbs=$((climbs + 1))
+        fi
+    done < <(grep -Hno '^#include "[a-z_]*/' "$folder"*.[ch]pp |
+        sed -E 's@^([^:]*):([0-9]+):#include "([a-z_]*)/$@\1:\2:\3@')
+done
+if ((climbs > 0)); then
+    echo "FAIL: $climbs place(s) against the order ${layers[*]}" >&2
+    exit 1
+fi
+echo "every include of src/ follows the order ${layers[*]}"
