@@ -53,7 +53,7 @@
 
 #include "play/resets.hpp"
 #include "play/steering.hpp"
-#include "route_planner.hpp"
+#include "recorder/route_planner.hpp"
 #include "snake_fixtures.hpp"
 #include "world/level_file.hpp"
 
