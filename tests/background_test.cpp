@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
+#include "helpers/boards.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
 #include "view/sprites.hpp"
@@ -21,6 +22,8 @@
 #include "world/level_file.hpp"
 
 namespace {
+
+using namespace snake;
 
 // A backdrop larger than the part the board shows: its top-left 800 x 600
 // are one colour, the rest another, so every board pixel tells which part
@@ -355,15 +358,6 @@ TEST_F(Background, EveryPanelHoldsItsTextsAndIconsAndNothingElse)
             }
         }
     }
-}
-
-int count_cells(int code)
-{
-    int count = 0;
-    for (const auto& column : Board)
-        for (int cell : column)
-            count += cell == code;
-    return count;
 }
 
 TEST_F(Background, ComposingEmptiesTheClassicBoardAndReloadsTheLevel)

@@ -6,7 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "snake_fixtures.hpp"
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
+#include "helpers/sample_log.hpp"
+#include "helpers/scoped_swaps.hpp"
 
 namespace {
 
@@ -119,7 +124,7 @@ TEST(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
     TinyScreen tiny;
     HeadlessPlay game;
     BoardPicture rows = OPEN_BOARD;
-    rows[13] = "...........fi........";
+    rows[13] = "...........*o........";
     start_labyrinth_on(game, rows);
     const long first_flip = host.flips;
 
@@ -152,7 +157,7 @@ TEST(Food, AFullLengthSnakeStillEatsButGrowsNoFurther)
     TinyScreen tiny;
     HeadlessPlay game;
     BoardPicture rows = OPEN_BOARD;
-    rows[13] = "...........f.........";
+    rows[13] = "...........*.........";
     start_labyrinth_on(game, rows);
     game.play.length = MAX_LENGTH;
     frames(game, RIGHT, cell_size);

@@ -2,14 +2,14 @@
 
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/boards.hpp"
+#include "helpers/keys.hpp"
 #include "play/frame_loop.hpp"
 #include "world/board.hpp"
 
 namespace {
 
-const KeySet NOTHING;
-const KeySet ENTER = keys({ALLEGRO_KEY_ENTER});
-const KeySet ESCAPE = keys({ALLEGRO_KEY_ESCAPE});
+using namespace snake;
 
 // A labyrinth play past its first frame, which composes the level.
 void start_labyrinth(HeadlessPlay& game, const char* saved = nullptr)
@@ -122,7 +122,7 @@ TEST(FrameLoop, RRestartsTheLevelWithItsFullAllowance)
         EXPECT_EQ(game.play.clock_seconds, c.saved ? 45 : 90);
         game.play.collided = 1;
         game.play.length = 4;
-        hold_keys(keys({ALLEGRO_KEY_R}));
+        hold_keys(R);
         ASSERT_EQ(run_frames(game, 1), 1);
         EXPECT_EQ(game.play.clock_seconds, c.clock_after_r);
         EXPECT_EQ(game.play.board_composed, 0);
@@ -157,11 +157,7 @@ TEST(FrameLoop, TheLabyrinthComposesTheLevelInItsFirstFrame)
     start_labyrinth(game);
     EXPECT_EQ(game.play.head_x, 170 + 10 * 40);
     EXPECT_EQ(game.play.head_y, 10 + 13 * 40);
-    int walls = 0;
-    for (auto& column : Board)
-        for (int cell : column)
-            walls += cell == CELL_WALL;
-    EXPECT_GT(walls, 0) << "level 1 is on the board";
+    EXPECT_GT(count_cells(CELL_WALL), 0) << "level 1 is on the board";
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 
 #include <climits>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/sample_log.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/game_clock.hpp"
-#include "snake_fixtures.hpp"
 
 namespace {
 

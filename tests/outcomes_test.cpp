@@ -5,8 +5,13 @@
 #include <cstddef>
 #include <iterator>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
+#include "helpers/sample_log.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/outcomes.hpp"
-#include "snake_fixtures.hpp"
 
 namespace {
 

@@ -10,9 +10,11 @@
 
 #include "app/shutdown.hpp"
 #include "app/title_screen.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
 #include "play/outcomes.hpp"
 #include "play/resets.hpp"
-#include "snake_fixtures.hpp"
+#include "view/assets.hpp"
 #include "view/picture_presenter.hpp"
 #include "view/transition.hpp"
 

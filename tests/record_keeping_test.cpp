@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/kept_records.hpp"
-#include "world/local_date.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/record_keeping.hpp"
-#include "snake_fixtures.hpp"
+#include "world/local_date.hpp"
 
 namespace {
 
@@ -156,7 +158,7 @@ TEST(RecordKeeping, TheLevelRecordIsSetWhenALevelStarts)
     ASSERT_GE(game.level_count, 2);
     ASSERT_TRUE(frame(game));
     EXPECT_EQ(summary(keeper.records), std::string("- - 1@") + TODAY + " -");
-    ASSERT_TRUE(frame(game, keys({ALLEGRO_KEY_R})));
+    ASSERT_TRUE(frame(game, R));
     ASSERT_TRUE(frame(game));
     EXPECT_EQ(stored.size(), 1u) << "level 1 again";
 

@@ -51,10 +51,13 @@
 #include <utility>
 #include <vector>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/resets.hpp"
 #include "play/steering.hpp"
 #include "recorder/route_planner.hpp"
-#include "snake_fixtures.hpp"
 #include "world/level_file.hpp"
 
 namespace {

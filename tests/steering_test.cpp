@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/steering.hpp"
-#include "snake_fixtures.hpp"
 
 namespace {
 
@@ -104,7 +108,7 @@ TEST(Steering, KeysSetHeadingMotionAndLocksByTheTable)
 // One item only: the key collision stays off, so a refusal by
 // the body shows as a plain refusal.
 const BoardPicture ONE_ITEM = {
-    "i....................", ".....................", ".....................", ".....................",
+    "o....................", ".....................", ".....................", ".....................",
     ".....................", ".....................", ".....................", ".....................",
     ".....................", ".....................", ".....................", ".....................",
     ".....................", ".....................", ".....................", ".....................",

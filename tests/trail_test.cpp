@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/trail.hpp"
-#include "snake_fixtures.hpp"
 
 namespace {
 
@@ -124,7 +128,7 @@ TEST(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
     {
         TinyScreen tiny;
         BoardPicture rows = OPEN_BOARD;
-        rows[13] = ".....f...............";
+        rows[13] = ".....*...............";
         start_labyrinth_on(game, rows);
         game.play.length = 4;
         // Four moves left: the segments stand on columns 7 to 10.
@@ -158,7 +162,7 @@ TEST(Trail, MovingRightTheArrivalFrameLooksOneCellBeyond)
     {
         TinyScreen tiny;
         BoardPicture rows = OPEN_BOARD;
-        rows[13] = "...............f.....";
+        rows[13] = "...............*.....";
         start_labyrinth_on(game, rows);
         game.play.length = 1;
         // Three moves, then all but the last frame of the move to column 14.
