@@ -17,6 +17,8 @@ namespace {
 
 using namespace snake;
 
+using Food = PlayOnATinyScreen;
+
 // The cells the classic food tries, in order, from the state rand() has at
 // program start (as if seeded with 1, which the C standard defines).
 std::vector<std::pair<int, int>> first_food_tries(int count)
@@ -37,8 +39,9 @@ bool shows_food_at(int col, int row)
     return inside(sheet_point_at(cell_left(col), cell_top(row)), sprite_rect(SPR_FOOD));
 }
 
-TEST(Food, ClassicPiecesLieWhereTheUnseededRandPutsThem)
+TEST_F(Food, ClassicPiecesLieWhereTheUnseededRandPutsThem)
 {
+    look_at_pixels();
     const auto tries = first_food_tries(4);
     for (int i = 0; i < 4; ++i)
         ASSERT_NE(tries[i], std::make_pair(START_COL, START_ROW)) << "the head would hide try " << i;
@@ -87,9 +90,8 @@ TEST(Food, ClassicPiecesLieWhereTheUnseededRandPutsThem)
     EXPECT_TRUE(shows_food_at(col, row));
 }
 
-TEST(Food, TheClassicHeadBitesTwentyFivePixelsIntoTheMove)
+TEST_F(Food, TheClassicHeadBitesTwentyFivePixelsIntoTheMove)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game, START_COL + 1, START_ROW);
     // Beside the path: one below the destination, one above the start.
@@ -119,9 +121,8 @@ TEST(Food, TheClassicHeadBitesTwentyFivePixelsIntoTheMove)
     EXPECT_EQ(game.play.collided, 0);
 }
 
-TEST(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
+TEST_F(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     BoardPicture rows = OPEN_BOARD;
     rows[13] = "...........*o........";
@@ -152,9 +153,8 @@ TEST(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
     EXPECT_EQ(sounds[1].flip, arrival_flips);
 }
 
-TEST(Food, AFullLengthSnakeStillEatsButGrowsNoFurther)
+TEST_F(Food, AFullLengthSnakeStillEatsButGrowsNoFurther)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     BoardPicture rows = OPEN_BOARD;
     rows[13] = "...........*.........";

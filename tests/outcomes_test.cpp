@@ -17,6 +17,8 @@ namespace {
 
 using namespace snake;
 
+using Outcomes = PlayOnATinyScreen;
+
 void expect_frozen(const PlayState& play)
 {
     EXPECT_EQ(play.step, 1);
@@ -24,9 +26,8 @@ void expect_frozen(const PlayState& play)
     EXPECT_EQ(play.lock_left + play.lock_right + play.lock_up + play.lock_down, 0);
 }
 
-TEST(Outcomes, TheClassicHeadCrashesOnePixelOffTheBoard)
+TEST_F(Outcomes, TheClassicHeadCrashesOnePixelOffTheBoard)
 {
-    TinyScreen tiny;
     const int cs = CLASSIC_GEOMETRY.cell_size;
     const int bx = CLASSIC_GEOMETRY.board_x;
     const int by = CLASSIC_GEOMETRY.board_y;
@@ -67,9 +68,8 @@ TEST(Outcomes, TheClassicHeadCrashesOnePixelOffTheBoard)
     }
 }
 
-TEST(Outcomes, TheClassicCellAheadCrashesOnTheBodyNotOnTheFood)
+TEST_F(Outcomes, TheClassicCellAheadCrashesOnTheBodyNotOnTheFood)
 {
-    TinyScreen tiny;
     for (int ahead : {CELL_BODY, CELL_ITEM}) {
         SCOPED_TRACE(ahead);
         HeadlessPlay game;
@@ -80,9 +80,8 @@ TEST(Outcomes, TheClassicCellAheadCrashesOnTheBodyNotOnTheFood)
     }
 }
 
-TEST(Outcomes, AClassicCrashSoundsInEveryFrameAndGrowsTheBanner)
+TEST_F(Outcomes, AClassicCrashSoundsInEveryFrameAndGrowsTheBanner)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     place_head(game.play, 0, 5);
@@ -104,9 +103,8 @@ TEST(Outcomes, AClassicCrashSoundsInEveryFrameAndGrowsTheBanner)
     EXPECT_EQ(game.play.head_x, cell_left(START_COL));
 }
 
-TEST(Outcomes, PressingTowardTheBodyCollidesOnlyWithTwoOrMoreItemsLeft)
+TEST_F(Outcomes, PressingTowardTheBodyCollidesOnlyWithTwoOrMoreItemsLeft)
 {
-    TinyScreen tiny;
     struct Case {
         const char* name;
         int items;
@@ -136,9 +134,8 @@ TEST(Outcomes, PressingTowardTheBodyCollidesOnlyWithTwoOrMoreItemsLeft)
     }
 }
 
-TEST(Outcomes, TheLabyrinthCollapseTakesOneSegmentAFrame)
+TEST_F(Outcomes, TheLabyrinthCollapseTakesOneSegmentAFrame)
 {
-    TinyScreen tiny;
     struct Case {
         int length;
         int frames;  // until the collapse has ended
@@ -183,9 +180,8 @@ TEST(Outcomes, TheLabyrinthCollapseTakesOneSegmentAFrame)
     }
 }
 
-TEST(Outcomes, TimeRunningOutDuringTheCollapseStopsItWithTheSegmentsLeft)
+TEST_F(Outcomes, TimeRunningOutDuringTheCollapseStopsItWithTheSegmentsLeft)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     Board[START_COL - 1][START_ROW] = CELL_BODY;
@@ -214,9 +210,8 @@ void clear_the_board(HeadlessPlay& game, int level_number, int lives, int bonus_
     clear_board();
 }
 
-TEST(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
+TEST_F(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
 {
-    TinyScreen tiny;
     struct Case {
         int level;
         int lives, bonus_lives;
@@ -251,9 +246,8 @@ TEST(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
 // The progress file can hold any int. An extra life is only ever granted
 // to 4 lives or fewer, and a life is only taken from 0 or more, so neither
 // count can wrap round.
-TEST(Outcomes, LivesFromAProgressFileNeverWrap)
+TEST_F(Outcomes, LivesFromAProgressFileNeverWrap)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     level = 5;
@@ -273,9 +267,8 @@ TEST(Outcomes, LivesFromAProgressFileNeverWrap)
     EXPECT_EQ(broke.play.lives, INT_MIN);
 }
 
-TEST(Outcomes, ClearingTheLastLevelEndsTheGame)
+TEST_F(Outcomes, ClearingTheLastLevelEndsTheGame)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     ASSERT_GE(game.level_count, 1);
@@ -290,9 +283,8 @@ TEST(Outcomes, ClearingTheLastLevelEndsTheGame)
     EXPECT_EQ(level, game.level_count) << "the level is not advanced";
 }
 
-TEST(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
+TEST_F(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     clear_the_board(game, 1, 5, 0);
@@ -323,9 +315,8 @@ TEST(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
     EXPECT_EQ(game.play.clock_seconds, 100);
 }
 
-TEST(Outcomes, LosingALifeWithNoneLeftEndsTheGame)
+TEST_F(Outcomes, LosingALifeWithNoneLeftEndsTheGame)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     game.play.lives = 0;
@@ -342,8 +333,9 @@ TEST(Outcomes, LosingALifeWithNoneLeftEndsTheGame)
     EXPECT_EQ(run_frames(game, 1), 0);
 }
 
-TEST(Outcomes, TheBannerGrowsFromItsRowOfTheSheet)
+TEST_F(Outcomes, TheBannerGrowsFromItsRowOfTheSheet)
 {
+    look_at_pixels();
     HeadlessPlay game;
     start_play(game, LABYRINTH_GEOMETRY);
     CodedSheet sheet;

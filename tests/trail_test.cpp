@@ -14,6 +14,8 @@ namespace {
 
 using namespace snake;
 
+using Trail = PlayOnATinyScreen;
+
 std::vector<int> body_columns_of_row(int row)
 {
     std::vector<int> columns;
@@ -32,9 +34,8 @@ std::vector<int> columns_between(int to, int from)
     return columns;
 }
 
-TEST(Trail, OnlyEntriesOneToLengthMinusTwoStayMarked)
+TEST_F(Trail, OnlyEntriesOneToLengthMinusTwoStayMarked)
 {
-    TinyScreen tiny;
     for (int length : {0, 1, 2, 3, 5}) {
         SCOPED_TRACE(testing::Message() << "length " << length);
         HeadlessPlay game;
@@ -55,9 +56,8 @@ TEST(Trail, OnlyEntriesOneToLengthMinusTwoStayMarked)
     }
 }
 
-TEST(Trail, AClassicStraightRunMarksTheCellsBetweenItsEnds)
+TEST_F(Trail, AClassicStraightRunMarksTheCellsBetweenItsEnds)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     const int length = 5;
@@ -77,9 +77,8 @@ TEST(Trail, AClassicStraightRunMarksTheCellsBetweenItsEnds)
     EXPECT_EQ(Board[began - length][START_ROW], CELL_EMPTY) << "the tail's cell";
 }
 
-TEST(Trail, TheClassicStartCellIsEmptiedHalfwayThroughTheMove)
+TEST_F(Trail, TheClassicStartCellIsEmptiedHalfwayThroughTheMove)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     Board[START_COL][START_ROW] = CELL_BODY;
@@ -90,8 +89,9 @@ TEST(Trail, TheClassicStartCellIsEmptiedHalfwayThroughTheMove)
     EXPECT_EQ(Board[START_COL][START_ROW], CELL_EMPTY) << "step 19 = 39 / 2 at the start of frame 20";
 }
 
-TEST(Trail, TheBodyIsDrawnFromTheTrailAtCellSize)
+TEST_F(Trail, TheBodyIsDrawnFromTheTrailAtCellSize)
 {
+    look_at_pixels();
     for (const VariantGeometry& geometry : {CLASSIC_GEOMETRY, LABYRINTH_GEOMETRY}) {
         SCOPED_TRACE(geometry.variant);
         HeadlessPlay game;
@@ -122,19 +122,17 @@ TEST(Trail, TheBodyIsDrawnFromTheTrailAtCellSize)
 // began: the pending segment covers it exactly, the moving tail does not.
 SheetPoint pending_probe(int col, int row) { return sheet_point_at(cell_left(col) + 39, cell_top(row) + 39); }
 
-TEST(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
+TEST_F(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
 {
     HeadlessPlay game;
-    {
-        TinyScreen tiny;
-        BoardPicture rows = OPEN_BOARD;
-        rows[13] = ".....*...............";
-        start_labyrinth_on(game, rows);
-        game.play.length = 4;
-        // Four moves left: the segments stand on columns 7 to 10.
-        frames(game, LEFT, 4 * cell_size);
-        ASSERT_EQ(column_of_x(game.play.head_x), 6);
-    }
+    BoardPicture rows = OPEN_BOARD;
+    rows[13] = ".....*...............";
+    start_labyrinth_on(game, rows);
+    game.play.length = 4;
+    // Four moves left: the segments stand on columns 7 to 10.
+    frames(game, LEFT, 4 * cell_size);
+    ASSERT_EQ(column_of_x(game.play.head_x), 6);
+    look_at_pixels();
     CodedSheet sheet;
     const SpriteRect body = sprite_rect(SPR_BODY);
     const SheetPoint corner = {true, body.x + body.width - 1, body.y + body.height - 1};
@@ -156,18 +154,16 @@ TEST(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
     }
 }
 
-TEST(Trail, MovingRightTheArrivalFrameLooksOneCellBeyond)
+TEST_F(Trail, MovingRightTheArrivalFrameLooksOneCellBeyond)
 {
     HeadlessPlay game;
-    {
-        TinyScreen tiny;
-        BoardPicture rows = OPEN_BOARD;
-        rows[13] = "...............*.....";
-        start_labyrinth_on(game, rows);
-        game.play.length = 1;
-        // Three moves, then all but the last frame of the move to column 14.
-        frames(game, RIGHT, 4 * cell_size - 1);
-    }
+    BoardPicture rows = OPEN_BOARD;
+    rows[13] = "...............*.....";
+    start_labyrinth_on(game, rows);
+    game.play.length = 1;
+    // Three moves, then all but the last frame of the move to column 14.
+    frames(game, RIGHT, 4 * cell_size - 1);
+    look_at_pixels();
     CodedSheet sheet;
     const SpriteRect body = sprite_rect(SPR_BODY);
     const auto shows_corner = [&](const SheetPoint& p) {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
 #include "helpers/boards.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/frame_loop.hpp"
 
 namespace snake {
@@ -16,6 +19,17 @@ namespace snake {
 // Polls enough for any test; a wait that a test did not mean to start ends
 // (with Esc) quickly instead of running through the host's large default.
 constexpr long TEST_POLL_BUDGET = 200'000;
+
+// The fixture of the rule tests: their frames draw into a 1 x 1 screen
+// (see TinyScreen), since the rules draw as they go and a full frame costs
+// far more than the rule under test.
+struct PlayOnATinyScreen : testing::Test {
+    std::optional<TinyScreen> tiny{std::in_place};
+
+    // From here on frames draw into the real 1020 x 700 screen, for a test
+    // that looks at what they drew.
+    void look_at_pixels() { tiny.reset(); }
+};
 
 // One frame with `held` as its poll; returns whether the frame ran to its
 // flip.
