@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <tuple>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -100,18 +101,15 @@ TEST_F(Food, TheClassicHeadBitesTwentyFivePixelsIntoTheMove)
     frames(game, RIGHT, 24);
     EXPECT_EQ(game.play.length, 0);
     EXPECT_EQ(Board[START_COL + 1][START_ROW], CELL_ITEM);
-    EXPECT_TRUE(samples_of(EAT_OR_PICKUP).empty());
+    EXPECT_TRUE(host.samples.empty());
 
     ASSERT_TRUE(frame(game, RIGHT));
     EXPECT_EQ(game.play.step, 25);
     EXPECT_EQ(game.play.length, 1);
     EXPECT_EQ(Board[START_COL + 1][START_ROW], CELL_EMPTY);
     EXPECT_EQ(game.play.food_placed, 0);
-    const auto eaten = samples_of(EAT_OR_PICKUP);
-    ASSERT_EQ(eaten.size(), 1u);
-    EXPECT_FLOAT_EQ(eaten[0].gain, 0.6f);
-    EXPECT_FLOAT_EQ(eaten[0].speed, 0.3f);
-    EXPECT_EQ(eaten[0].flip, 24) << "in the 25th frame";
+    ASSERT_EQ(heard_in_order(), std::vector<std::string>{"eat"});
+    EXPECT_EQ(host.samples[0].flip, 24) << "in the 25th frame";
 
     frames(game, RIGHT, 14);
     EXPECT_EQ(game.play.step, 0);
@@ -135,9 +133,8 @@ TEST_F(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
     ASSERT_TRUE(frame(game, RIGHT));
     EXPECT_EQ(game.play.length, 1) << "eaten in the arrival frame";
     EXPECT_EQ(Board[11][13], CELL_EMPTY);
-    ASSERT_EQ(samples_of(EAT_OR_PICKUP).size(), 1u);
-    EXPECT_FLOAT_EQ(samples_of(EAT_OR_PICKUP)[0].gain, 0.6f);
-    EXPECT_EQ(samples_of(EAT_OR_PICKUP)[0].flip, first_flip + cell_size - 1);
+    ASSERT_EQ(heard_in_order(), std::vector<std::string>{"eat"});
+    EXPECT_EQ(host.samples[0].flip, first_flip + cell_size - 1);
 
     frames(game, RIGHT, cell_size);
     EXPECT_EQ(column_of_x(game.play.head_x), 12);
@@ -146,11 +143,8 @@ TEST_F(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
     ASSERT_TRUE(frame(game, NOTHING));
     EXPECT_EQ(Board[12][13], CELL_EMPTY) << "picked up at rest, one frame later";
     EXPECT_EQ(game.play.length, 1);
-    const auto sounds = samples_of(EAT_OR_PICKUP);
-    ASSERT_EQ(sounds.size(), 2u);
-    EXPECT_FLOAT_EQ(sounds[1].gain, 0.3f);
-    EXPECT_FLOAT_EQ(sounds[1].speed, 0.4f);
-    EXPECT_EQ(sounds[1].flip, arrival_flips);
+    ASSERT_EQ(heard_in_order(), (std::vector<std::string>{"eat", "pickup"}));
+    EXPECT_EQ(host.samples[1].flip, arrival_flips);
 }
 
 TEST_F(Food, AFullLengthSnakeStillEatsButGrowsNoFurther)
@@ -162,7 +156,7 @@ TEST_F(Food, AFullLengthSnakeStillEatsButGrowsNoFurther)
     game.play.length = MAX_LENGTH;
     frames(game, RIGHT, cell_size);
     EXPECT_EQ(Board[11][13], CELL_EMPTY);
-    EXPECT_EQ(samples_of(EAT_OR_PICKUP).size(), 1u);
+    EXPECT_EQ(heard_in_order(), std::vector<std::string>{"eat"});
     EXPECT_EQ(game.play.length, MAX_LENGTH);
     EXPECT_EQ(MAX_LENGTH, 356);
     // The next move pushes entry 356 of every row, the last one a row has

@@ -3,7 +3,8 @@
 
 #include <climits>
 #include <cstddef>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "helpers/boards.hpp"
 #include "helpers/frames.hpp"
@@ -88,13 +89,11 @@ TEST_F(Outcomes, AClassicCrashSoundsInEveryFrameAndGrowsTheBanner)
     ASSERT_TRUE(frame(game, LEFT));
     for (int f = 1;; ++f) {
         ASSERT_EQ(game.play.outcome_frames, f);
-        ASSERT_EQ(samples_of(CRASH).size(), static_cast<std::size_t>(f));
+        ASSERT_EQ(heard(play_crash).size(), static_cast<std::size_t>(f));
         if (f == 79)
             break;
         ASSERT_TRUE(frame(game, LEFT));
     }
-    EXPECT_EQ(samples_of(CRASH).back().gain, 1.0f);
-    EXPECT_FLOAT_EQ(samples_of(CRASH).back().speed, 1.3f);
     // The 80th frame waits for Enter and starts a new play.
     ASSERT_TRUE(frame(game, ENTER));
     EXPECT_EQ(game.play.outcome, OUTCOME_NONE);
@@ -159,24 +158,24 @@ TEST_F(Outcomes, TheLabyrinthCollapseTakesOneSegmentAFrame)
                 ASSERT_EQ(game.play.outcome, OUTCOME_NONE) << "frame " << k;
                 ASSERT_EQ(game.play.outcome_frames, k);
                 ASSERT_EQ(game.play.lives, 5);
-                ASSERT_TRUE(samples_of(LIFE_LOST).empty());
+                ASSERT_TRUE(heard(play_life_lost).empty());
             }
         }
         EXPECT_EQ(game.play.outcome, OUTCOME_CRASHED);
         EXPECT_EQ(game.play.outcome_frames, c.banner_start);
-        EXPECT_EQ(samples_of(CRASH).size(), 1u) << "one crash sound for the whole collapse";
-        EXPECT_EQ(samples_of(CRASH)[0].flip, 1) << "in the collapse's first frame";
+        EXPECT_EQ(heard(play_crash).size(), 1u) << "one crash sound for the whole collapse";
+        EXPECT_EQ(heard(play_crash)[0].flip, 1) << "in the collapse's first frame";
         EXPECT_EQ(game.play.lives, 4) << "taken in the frame the collapse ends";
         EXPECT_EQ(game.play.banner_frames, 1);
-        ASSERT_EQ(samples_of(LIFE_LOST).size(), 1u);
-        EXPECT_EQ(samples_of(LIFE_LOST)[0].flip, c.frames);
+        ASSERT_EQ(heard(play_life_lost).size(), 1u);
+        EXPECT_EQ(heard(play_life_lost)[0].flip, c.frames);
         expect_frozen(game.play);
 
         frames(game, NOTHING, 3);
         EXPECT_EQ(game.play.length, 0);
         EXPECT_EQ(game.play.lives, 4);
         EXPECT_EQ(game.play.banner_frames, 4);
-        EXPECT_EQ(samples_of(CRASH).size(), 1u);
+        EXPECT_EQ(heard(play_crash).size(), 1u);
     }
 }
 
@@ -238,7 +237,7 @@ TEST_F(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
         EXPECT_EQ(game.play.lives, c.lives_after);
         EXPECT_EQ(game.play.bonus_lives, c.bonus_after);
         EXPECT_EQ(game.play.banner_frames, 3);
-        EXPECT_EQ(samples_of(LEVEL_CLEARED).size(), 3u) << "in every frame of the display";
+        EXPECT_EQ(heard(play_level_cleared).size(), 3u) << "in every frame of the display";
         expect_frozen(game.play);
     }
 }
@@ -277,7 +276,7 @@ TEST_F(Outcomes, ClearingTheLastLevelEndsTheGame)
     frames(game, NOTHING, 79);
     EXPECT_EQ(game.play.outcome, OUTCOME_GAME_END);
     EXPECT_EQ(game.play.outcome_frames, 79);
-    EXPECT_EQ(samples_of(LEVEL_CLEARED).size(), 79u);
+    EXPECT_EQ(heard(play_level_cleared).size(), 79u);
     hold_keys(ENTER);
     EXPECT_EQ(run_frames(game, 1), 0) << "the wait after the 80th banner frame ends the loop";
     EXPECT_EQ(level, game.level_count) << "the level is not advanced";
@@ -292,18 +291,9 @@ TEST_F(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
     ASSERT_TRUE(frame(game));
     EXPECT_EQ(game.play.outcome, OUTCOME_TIME_UP);
     EXPECT_EQ(game.play.lives, 4);
-    struct Heard {
-        SampleId sample;
-        float gain, speed;
-    };
-    const Heard in_order[] = {{LEVEL_CLEARED, 1.0f, 1.0f}, {TIME_UP, 1.0f, 1.0f}, {LIFE_LOST, 1.3f, 0.7f}};
-    ASSERT_EQ(host.samples.size(), std::size(in_order));
-    for (std::size_t i = 0; i < host.samples.size(); ++i) {
-        EXPECT_EQ(host.samples[i].sample, in_order[i].sample) << "sound " << i;
-        EXPECT_FLOAT_EQ(host.samples[i].gain, in_order[i].gain) << "sound " << i;
-        EXPECT_FLOAT_EQ(host.samples[i].speed, in_order[i].speed) << "sound " << i;
-        EXPECT_EQ(host.samples[i].flip, host.samples[0].flip) << "all in one frame";
-    }
+    ASSERT_EQ(heard_in_order(), (std::vector<std::string>{"level cleared", "time up", "life lost"}));
+    for (const SampleStart& start : host.samples)
+        EXPECT_EQ(start.flip, host.samples[0].flip) << "all in one frame";
     EXPECT_GE(host.samples[2].at - host.samples[1].at, 0.1) << "the rest between time-up and life-lost";
 
     frames(game, NOTHING, 78);
