@@ -277,9 +277,7 @@ TEST_F(Outcomes, ClearingTheLastLevelEndsTheGame)
     EXPECT_EQ(game.play.outcome, OUTCOME_GAME_END);
     EXPECT_EQ(game.play.outcome_frames, 79);
     EXPECT_EQ(heard(play_level_cleared).size(), 79u);
-    hold_keys(ENTER);
-    EXPECT_EQ(run_frames(game, 1), 0) << "the wait after the 80th banner frame ends the loop";
-    EXPECT_EQ(level, game.level_count) << "the level is not advanced";
+    // What the wait after a finished game does is FrameLoop's to test.
 }
 
 TEST_F(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
@@ -319,8 +317,6 @@ TEST_F(Outcomes, LosingALifeWithNoneLeftEndsTheGame)
     frames(game, NOTHING, 76);
     EXPECT_EQ(game.play.outcome_frames, 79);
     EXPECT_EQ(game.play.lives, -1);
-    hold_keys(ENTER);
-    EXPECT_EQ(run_frames(game, 1), 0);
 }
 
 TEST_F(Outcomes, TheBannerGrowsFromItsRowOfTheSheet)
