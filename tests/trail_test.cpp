@@ -142,13 +142,16 @@ const PendingDirection PENDING_DIRECTIONS[] = {
     {"down", DOWN, 0, 1, 39, 0, true},
 };
 
-// A labyrinth snake of `length` on the open board with food `food_at`
-// cells from the start cell in the direction's way.
-void start_toward_food(HeadlessPlay& game, const PendingDirection& d, int length, int food_at)
+// The food three cells from the start cell in the direction's way; a
+// labyrinth snake of `length` driven toward it for `frames` frames, drawn
+// where nobody looks.
+void move_toward_food(HeadlessPlay& game, const PendingDirection& d, int length, int frames_held)
 {
+    TinyScreen tiny;
     start_labyrinth_on(game);
-    Board[START_COL + food_at * d.d_col][START_ROW + food_at * d.d_row] = CELL_FOOD;
+    Board[START_COL + 3 * d.d_col][START_ROW + 3 * d.d_row] = CELL_FOOD;
     game.play.length = length;
+    frames(game, d.key, frames_held);
 }
 
 // What the screen shows at the direction's probe of the start cell.
@@ -162,15 +165,11 @@ TEST_F(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
     for (const PendingDirection& d : PENDING_DIRECTIONS) {
         SCOPED_TRACE(d.name);
         HeadlessPlay game;
-        {
-            TinyScreen tiny;
-            // Two moves: the segments stand on the first cell and the start
-            // cell; the third move goes into the food.
-            start_toward_food(game, d, 2, 3);
-            frames(game, d.key, 2 * cell_size);
-            ASSERT_EQ(game.play.head_x, cell_left(START_COL + 2 * d.d_col));
-            ASSERT_EQ(game.play.head_y, cell_top(START_ROW + 2 * d.d_row));
-        }
+        // Two moves: the segments stand on the first cell and the start
+        // cell; the third move goes into the food.
+        move_toward_food(game, d, 2, 2 * cell_size);
+        ASSERT_EQ(game.play.head_x, cell_left(START_COL + 2 * d.d_col));
+        ASSERT_EQ(game.play.head_y, cell_top(START_ROW + 2 * d.d_row));
         look_at_pixels();
         CodedSheet sheet;
         const SpriteRect body = sprite_rect(SPR_BODY);
@@ -186,7 +185,8 @@ TEST_F(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
                 EXPECT_EQ(game.play.length, 3);
                 EXPECT_FALSE(shown.drawn);
             } else {
-                // Then the grown snake's own last segment stands there.
+                // Before the arrival the pending segment stands there, after
+                // it the grown snake's own last segment.
                 EXPECT_EQ(game.play.length, k < cell_size ? 2 : 3);
                 EXPECT_TRUE(shown.drawn && shown.x == corner.x && shown.y == corner.y)
                     << "shows " << shown.x << ", " << shown.y;
@@ -201,13 +201,9 @@ TEST_F(Trail, OnTheArrivalFrameARightOrDownMoveLooksOneCellBeyond)
     for (const PendingDirection& d : PENDING_DIRECTIONS) {
         SCOPED_TRACE(d.name);
         HeadlessPlay game;
-        {
-            TinyScreen tiny;
-            // One segment; all but the last frame of the second move, so the
-            // next frame arrives in the cell just short of the food.
-            start_toward_food(game, d, 1, 3);
-            frames(game, d.key, 2 * cell_size - 1);
-        }
+        // One segment; all but the last frame of the second move, so the
+        // next frame arrives in the cell just short of the food.
+        move_toward_food(game, d, 1, 2 * cell_size - 1);
         look_at_pixels();
         CodedSheet sheet;
         blank_screen();
