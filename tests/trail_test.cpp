@@ -143,15 +143,15 @@ const PendingDirection PENDING_DIRECTIONS[] = {
 };
 
 // The food three cells from the start cell in the direction's way; a
-// labyrinth snake of `length` driven toward it for `frames` frames, drawn
-// where nobody looks.
-void move_toward_food(HeadlessPlay& game, const PendingDirection& d, int length, int frames_held)
+// labyrinth snake of `length` driven toward it for two moves but the last
+// `frames_short` frames, drawn where nobody looks.
+void move_toward_food(HeadlessPlay& game, const PendingDirection& d, int length, int frames_short)
 {
     TinyScreen tiny;
     start_labyrinth_on(game);
     Board[START_COL + 3 * d.d_col][START_ROW + 3 * d.d_row] = CELL_FOOD;
     game.play.length = length;
-    frames(game, d.key, frames_held);
+    frames(game, d.key, 2 * cell_size - frames_short);
 }
 
 // What the screen shows at the direction's probe of the start cell.
@@ -167,7 +167,7 @@ TEST_F(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
         HeadlessPlay game;
         // Two moves: the segments stand on the first cell and the start
         // cell; the third move goes into the food.
-        move_toward_food(game, d, 2, 2 * cell_size);
+        move_toward_food(game, d, 2, 0);
         ASSERT_EQ(game.play.head_x, cell_left(START_COL + 2 * d.d_col));
         ASSERT_EQ(game.play.head_y, cell_top(START_ROW + 2 * d.d_row));
         look_at_pixels();
@@ -203,7 +203,7 @@ TEST_F(Trail, OnTheArrivalFrameARightOrDownMoveLooksOneCellBeyond)
         HeadlessPlay game;
         // One segment; all but the last frame of the second move, so the
         // next frame arrives in the cell just short of the food.
-        move_toward_food(game, d, 1, 2 * cell_size - 1);
+        move_toward_food(game, d, 1, 1);
         look_at_pixels();
         CodedSheet sheet;
         blank_screen();
