@@ -37,7 +37,7 @@ TEST(FrameLoop, EscEndsTheLoopOneFrameAfterThePollThatSawIt)
 
 // The waits after an outcome whose banner has run its course (80 frames):
 // a level cleared, a classic crash, a game lost or won. The frame that
-// reaches the wait polls until Enter or Esc, drawing nothing meanwhile.
+// reaches the wait polls until Enter or Esc.
 enum Waiting { LEVEL_CLEARED, CLASSIC_CRASHED, GAME_LOST, GAME_WON };
 
 void wait_after(Waiting waiting, HeadlessPlay& game)
