@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
+#include "helpers/boards.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
 #include "view/sprites.hpp"
@@ -21,6 +22,8 @@
 #include "world/level_file.hpp"
 
 namespace {
+
+using namespace snake;
 
 // A backdrop larger than the part the board shows: its top-left 800 x 600
 // are one colour, the rest another, so every board pixel tells which part

@@ -3,14 +3,22 @@
 
 #include <cstdlib>
 #include <tuple>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "snake_fixtures.hpp"
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
+#include "helpers/sample_log.hpp"
+#include "helpers/scoped_swaps.hpp"
 
 namespace {
 
 using namespace snake;
+
+using Food = PlayOnATinyScreen;
 
 // The cells the classic food tries, in order, from the state rand() has at
 // program start (as if seeded with 1, which the C standard defines).
@@ -32,8 +40,9 @@ bool shows_food_at(int col, int row)
     return inside(sheet_point_at(cell_left(col), cell_top(row)), sprite_rect(SPR_FOOD));
 }
 
-TEST(Food, ClassicPiecesLieWhereTheUnseededRandPutsThem)
+TEST_F(Food, ClassicPiecesLieWhereTheUnseededRandPutsThem)
 {
+    look_at_pixels();
     const auto tries = first_food_tries(4);
     for (int i = 0; i < 4; ++i)
         ASSERT_NE(tries[i], std::make_pair(START_COL, START_ROW)) << "the head would hide try " << i;
@@ -82,9 +91,8 @@ TEST(Food, ClassicPiecesLieWhereTheUnseededRandPutsThem)
     EXPECT_TRUE(shows_food_at(col, row));
 }
 
-TEST(Food, TheClassicHeadBitesTwentyFivePixelsIntoTheMove)
+TEST_F(Food, TheClassicHeadBitesTwentyFivePixelsIntoTheMove)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game, START_COL + 1, START_ROW);
     // Beside the path: one below the destination, one above the start.
@@ -93,18 +101,15 @@ TEST(Food, TheClassicHeadBitesTwentyFivePixelsIntoTheMove)
     frames(game, RIGHT, 24);
     EXPECT_EQ(game.play.length, 0);
     EXPECT_EQ(Board[START_COL + 1][START_ROW], CELL_ITEM);
-    EXPECT_TRUE(samples_of(EAT_OR_PICKUP).empty());
+    EXPECT_TRUE(host.samples.empty());
 
     ASSERT_TRUE(frame(game, RIGHT));
     EXPECT_EQ(game.play.step, 25);
     EXPECT_EQ(game.play.length, 1);
     EXPECT_EQ(Board[START_COL + 1][START_ROW], CELL_EMPTY);
     EXPECT_EQ(game.play.food_placed, 0);
-    const auto eaten = samples_of(EAT_OR_PICKUP);
-    ASSERT_EQ(eaten.size(), 1u);
-    EXPECT_FLOAT_EQ(eaten[0].gain, 0.6f);
-    EXPECT_FLOAT_EQ(eaten[0].speed, 0.3f);
-    EXPECT_EQ(eaten[0].flip, 24) << "in the 25th frame";
+    ASSERT_EQ(heard_in_order(), std::vector<std::string>{"eat"});
+    EXPECT_EQ(host.samples[0].flip, 24) << "in the 25th frame";
 
     frames(game, RIGHT, 14);
     EXPECT_EQ(game.play.step, 0);
@@ -114,12 +119,11 @@ TEST(Food, TheClassicHeadBitesTwentyFivePixelsIntoTheMove)
     EXPECT_EQ(game.play.collided, 0);
 }
 
-TEST(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
+TEST_F(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     BoardPicture rows = OPEN_BOARD;
-    rows[13] = "...........fi........";
+    rows[13] = "...........*o........";
     start_labyrinth_on(game, rows);
     const long first_flip = host.flips;
 
@@ -129,9 +133,8 @@ TEST(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
     ASSERT_TRUE(frame(game, RIGHT));
     EXPECT_EQ(game.play.length, 1) << "eaten in the arrival frame";
     EXPECT_EQ(Board[11][13], CELL_EMPTY);
-    ASSERT_EQ(samples_of(EAT_OR_PICKUP).size(), 1u);
-    EXPECT_FLOAT_EQ(samples_of(EAT_OR_PICKUP)[0].gain, 0.6f);
-    EXPECT_EQ(samples_of(EAT_OR_PICKUP)[0].flip, first_flip + cell_size - 1);
+    ASSERT_EQ(heard_in_order(), std::vector<std::string>{"eat"});
+    EXPECT_EQ(host.samples[0].flip, first_flip + cell_size - 1);
 
     frames(game, RIGHT, cell_size);
     EXPECT_EQ(column_of_x(game.play.head_x), 12);
@@ -140,24 +143,20 @@ TEST(Food, TheLabyrinthEatsOnArrivalAndPicksUpOneFrameLater)
     ASSERT_TRUE(frame(game, NOTHING));
     EXPECT_EQ(Board[12][13], CELL_EMPTY) << "picked up at rest, one frame later";
     EXPECT_EQ(game.play.length, 1);
-    const auto sounds = samples_of(EAT_OR_PICKUP);
-    ASSERT_EQ(sounds.size(), 2u);
-    EXPECT_FLOAT_EQ(sounds[1].gain, 0.3f);
-    EXPECT_FLOAT_EQ(sounds[1].speed, 0.4f);
-    EXPECT_EQ(sounds[1].flip, arrival_flips);
+    ASSERT_EQ(heard_in_order(), (std::vector<std::string>{"eat", "pickup"}));
+    EXPECT_EQ(host.samples[1].flip, arrival_flips);
 }
 
-TEST(Food, AFullLengthSnakeStillEatsButGrowsNoFurther)
+TEST_F(Food, AFullLengthSnakeStillEatsButGrowsNoFurther)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     BoardPicture rows = OPEN_BOARD;
-    rows[13] = "...........f.........";
+    rows[13] = "...........*.........";
     start_labyrinth_on(game, rows);
     game.play.length = MAX_LENGTH;
     frames(game, RIGHT, cell_size);
     EXPECT_EQ(Board[11][13], CELL_EMPTY);
-    EXPECT_EQ(samples_of(EAT_OR_PICKUP).size(), 1u);
+    EXPECT_EQ(heard_in_order(), std::vector<std::string>{"eat"});
     EXPECT_EQ(game.play.length, MAX_LENGTH);
     EXPECT_EQ(MAX_LENGTH, 356);
     // The next move pushes entry 356 of every row, the last one a row has

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/boards.hpp"
+#include "helpers/keys.hpp"
 #include "play/frame_loop.hpp"
 #include "world/board.hpp"
 
 namespace {
 
-const KeySet NOTHING;
-const KeySet ENTER = keys({ALLEGRO_KEY_ENTER});
-const KeySet ESCAPE = keys({ALLEGRO_KEY_ESCAPE});
+using namespace snake;
 
 // A labyrinth play past its first frame, which composes the level.
 void start_labyrinth(HeadlessPlay& game, const char* saved = nullptr)
@@ -18,13 +20,6 @@ void start_labyrinth(HeadlessPlay& game, const char* saved = nullptr)
     hold_keys(NOTHING);
     ASSERT_EQ(run_frames(game, 1), 1);
     ASSERT_EQ(game.play.board_composed, 1);
-}
-
-// The state in which the display of a cleared level has run its course.
-void show_cleared_banner(PlayState& play)
-{
-    play.outcome = OUTCOME_CLEARED;
-    play.outcome_frames = 80;
 }
 
 TEST(FrameLoop, EscEndsTheLoopOneFrameAfterThePollThatSawIt)
@@ -40,72 +35,84 @@ TEST(FrameLoop, EscEndsTheLoopOneFrameAfterThePollThatSawIt)
     }
 }
 
-TEST(FrameLoop, EnterHeldWhenAWaitBeginsEndsItAtOnce)
-{
-    HeadlessPlay game;
-    start_labyrinth(game);
-    show_cleared_banner(game.play);
-    const long polls_before = host.polls;
-    hold_keys(ENTER);
-    ASSERT_EQ(run_frames(game, 1), 1);
-    EXPECT_EQ(host.polls - polls_before, 1) << "the wait polled nothing";
-    EXPECT_EQ(level, 2);
+// The waits after an outcome whose banner has run its course (80 frames):
+// a level cleared, a classic crash, a game lost or won. The frame that
+// reaches the wait polls until Enter or Esc.
+enum Waiting { LEVEL_CLEARED, CLASSIC_CRASHED, GAME_LOST, GAME_WON };
 
-    HeadlessPlay classic;
-    start_play(classic, CLASSIC_GEOMETRY);
-    classic.play.outcome = OUTCOME_CRASHED;
-    classic.play.outcome_frames = 80;
-    classic.play.clock_seconds = 17;
-    hold_keys(ENTER);
-    ASSERT_EQ(run_frames(classic, 1), 1);
-    EXPECT_EQ(host.polls, 1);
-    EXPECT_EQ(classic.play.outcome, OUTCOME_NONE);
-    EXPECT_EQ(classic.play.clock_seconds, 0);
-    EXPECT_EQ(classic.play.heading, HEADING_NONE);
-}
-
-TEST(FrameLoop, AWaitPollsUntilEnterWithoutDrawing)
+void wait_after(Waiting waiting, HeadlessPlay& game)
 {
-    HeadlessPlay game;
-    start_labyrinth(game);
-    show_cleared_banner(game.play);
-    const long polls_before = host.polls;
-    hold_keys(NOTHING, 4);
-    hold_keys(ENTER);
-    ASSERT_EQ(run_frames(game, 1), 1);
-    EXPECT_EQ(host.polls - polls_before, 5);
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(game.play.clock_seconds, 100);
-    EXPECT_EQ(game.play.board_composed, 0) << "the next frame composes level 2";
-}
-
-TEST(FrameLoop, EscInTheWaitAfterAClearAdvancesTheLevelThenLeaves)
-{
-    HeadlessPlay game;
-    start_labyrinth(game);
-    show_cleared_banner(game.play);
-    hold_keys(NOTHING);
-    hold_keys(ESCAPE);
-    EXPECT_EQ(run_frames(game, 100), 1) << "the frame of the wait finishes; the next one leaves";
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(game.play.clock_seconds, 100);
-    EXPECT_FALSE(host.budget_spent);
-}
-
-TEST(FrameLoop, AFinishedGameEndsTheLoopAfterItsWait)
-{
-    for (int lives : {-1, 3}) {
-        HeadlessPlay game;
+    if (waiting == CLASSIC_CRASHED) {
+        start_play(game, CLASSIC_GEOMETRY);
+        game.play.outcome = OUTCOME_CRASHED;
+        game.play.clock_seconds = 17;
+    } else {
         start_labyrinth(game);
-        game.play.lives = lives;
-        game.play.outcome = lives < 0 ? OUTCOME_CRASHED : OUTCOME_GAME_END;
-        game.play.outcome_frames = 80;
-        game.play.banner_frames = lives < 0 ? 251 : 0;
-        hold_keys(ENTER);
+        game.play.outcome = waiting == LEVEL_CLEARED ? OUTCOME_CLEARED
+                            : waiting == GAME_LOST   ? OUTCOME_CRASHED
+                                                     : OUTCOME_GAME_END;
+        if (waiting == GAME_LOST) {
+            game.play.lives = -1;
+            game.play.banner_frames = 251;
+        }
+        // A game is won on the last level.
+        if (waiting == GAME_WON)
+            level = game.level_count;
+    }
+    game.play.outcome_frames = 80;
+}
+
+TEST(FrameLoop, TheWaitAfterAnOutcomePollsUntilEnterOrEsc)
+{
+    struct Case {
+        const char* what;
+        Waiting waiting;
+        std::vector<KeySet> script;
+        int frames_asked;
+        int frames_run;  // to their flip
+        long polls;      // made by the frame of the wait
+    };
+    const Case cases[] = {
+        {"Enter held as the wait begins ends it at once", LEVEL_CLEARED, {ENTER}, 1, 1, 1},
+        {"the wait polls until Enter", LEVEL_CLEARED, {NOTHING, NOTHING, NOTHING, NOTHING, ENTER}, 1, 1, 5},
+        {"Esc advances the level, finishes the frame, and the next one leaves", LEVEL_CLEARED, {NOTHING, ESCAPE},
+         100, 1, 2},
+        {"Enter after a classic crash starts a new play", CLASSIC_CRASHED, {ENTER}, 1, 1, 1},
+        {"the classic wait polls until Enter", CLASSIC_CRASHED, {NOTHING, NOTHING, ENTER}, 1, 1, 3},
+        {"Enter after the last life ends the loop unfinished", GAME_LOST, {ENTER}, 100, 0, 1},
+        {"Enter after the game is won ends the loop unfinished", GAME_WON, {NOTHING, ENTER}, 100, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessPlay game;
+        wait_after(c.waiting, game);
+        const int level_before = level;
+        const long polls_before = host.polls;
         const long flips_before = host.flips;
-        EXPECT_EQ(run_frames(game, 100), 0) << "lives " << lives;
-        EXPECT_EQ(host.flips, flips_before) << "the last frame is not finished";
-        EXPECT_EQ(level, 1);
+        for (const KeySet& held : c.script)
+            hold_keys(held);
+        EXPECT_EQ(run_frames(game, c.frames_asked), c.frames_run);
+        if (c.frames_run == 0) {
+            EXPECT_EQ(host.flips, flips_before) << "the last frame is not finished";
+        }
+        EXPECT_EQ(host.polls - polls_before, c.polls);
+        EXPECT_FALSE(host.budget_spent);
+        switch (c.waiting) {
+        case LEVEL_CLEARED:
+            EXPECT_EQ(level, 2);
+            EXPECT_EQ(game.play.clock_seconds, 100);
+            EXPECT_EQ(game.play.board_composed, 0) << "the next frame composes level 2";
+            break;
+        case CLASSIC_CRASHED:
+            EXPECT_EQ(game.play.outcome, OUTCOME_NONE);
+            EXPECT_EQ(game.play.clock_seconds, 0);
+            EXPECT_EQ(game.play.heading, HEADING_NONE);
+            break;
+        case GAME_LOST:
+        case GAME_WON:
+            EXPECT_EQ(level, level_before) << "the level is not advanced";
+            break;
+        }
     }
 }
 
@@ -122,7 +129,7 @@ TEST(FrameLoop, RRestartsTheLevelWithItsFullAllowance)
         EXPECT_EQ(game.play.clock_seconds, c.saved ? 45 : 90);
         game.play.collided = 1;
         game.play.length = 4;
-        hold_keys(keys({ALLEGRO_KEY_R}));
+        hold_keys(R);
         ASSERT_EQ(run_frames(game, 1), 1);
         EXPECT_EQ(game.play.clock_seconds, c.clock_after_r);
         EXPECT_EQ(game.play.board_composed, 0);
@@ -157,11 +164,7 @@ TEST(FrameLoop, TheLabyrinthComposesTheLevelInItsFirstFrame)
     start_labyrinth(game);
     EXPECT_EQ(game.play.head_x, 170 + 10 * 40);
     EXPECT_EQ(game.play.head_y, 10 + 13 * 40);
-    int walls = 0;
-    for (auto& column : Board)
-        for (int cell : column)
-            walls += cell == CELL_WALL;
-    EXPECT_GT(walls, 0) << "level 1 is on the board";
+    EXPECT_GT(count_cells(CELL_WALL), 0) << "level 1 is on the board";
 }
 
 }  // namespace

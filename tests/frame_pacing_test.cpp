@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "snake_fixtures.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/scoped_swaps.hpp"
 
 namespace {
 

@@ -3,16 +3,20 @@
 
 #include <climits>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/sample_log.hpp"
 #include "play/game_clock.hpp"
-#include "snake_fixtures.hpp"
 
 namespace {
 
 using namespace snake;
 
-TEST(GameClock, TheClassicClockWaitsForTheFirstMove)
+using GameClock = PlayOnATinyScreen;
+
+TEST_F(GameClock, TheClassicClockWaitsForTheFirstMove)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     // Some three seconds of the virtual clock at rest.
@@ -32,9 +36,8 @@ TEST(GameClock, TheClassicClockWaitsForTheFirstMove)
     EXPECT_EQ(game.play.clock_seconds, 1);
 }
 
-TEST(GameClock, TheLabyrinthClockCountsDownWhileTheHeadRests)
+TEST_F(GameClock, TheLabyrinthClockCountsDownWhileTheHeadRests)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     EXPECT_EQ(game.play.clock_seconds, 90) << "a first start with no progress file";
@@ -50,9 +53,8 @@ TEST(GameClock, TheLabyrinthClockCountsDownWhileTheHeadRests)
     EXPECT_LE(after_move - game.play.clock_seconds, elapsed + 1);
 }
 
-TEST(GameClock, ATenSecondPauseMovesTheClockByOneSecond)
+TEST_F(GameClock, ATenSecondPauseMovesTheClockByOneSecond)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     frames(game, RIGHT, 100);
@@ -80,9 +82,8 @@ TEST(GameClock, ATenSecondPauseMovesTheClockByOneSecond)
     EXPECT_LE(game.play.clock_seconds - after_pause, since + 1);
 }
 
-TEST(GameClock, AfterTimeUpTheClockCountsOnBelowZeroUntilTheNextAttempt)
+TEST_F(GameClock, AfterTimeUpTheClockCountsOnBelowZeroUntilTheNextAttempt)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     game.play.clock_seconds = 2;
@@ -92,7 +93,7 @@ TEST(GameClock, AfterTimeUpTheClockCountsOnBelowZeroUntilTheNextAttempt)
     ASSERT_EQ(game.play.outcome, OUTCOME_TIME_UP);
     EXPECT_EQ(game.play.clock_seconds, 0);
     EXPECT_EQ(game.play.lives, 4);
-    ASSERT_EQ(samples_of(TIME_UP).size(), 1u);
+    ASSERT_EQ(heard(play_time_up).size(), 1u);
 
     int previous = game.play.clock_seconds;
     while (game.play.banner_frames < 250) {
@@ -111,9 +112,8 @@ TEST(GameClock, AfterTimeUpTheClockCountsOnBelowZeroUntilTheNextAttempt)
 
 // A progress file may hold any int: the clock stops at the end of the
 // range rather than wrapping round to the other end.
-TEST(GameClock, TheClockSaturatesAtTheEndsOfTheIntRange)
+TEST_F(GameClock, TheClockSaturatesAtTheEndsOfTheIntRange)
 {
-    TinyScreen tiny;
     struct Case {
         const VariantGeometry& geometry;
         int start;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
 #include "view/hud.hpp"
@@ -12,6 +13,8 @@
 #include "world/level_file.hpp"
 
 namespace {
+
+using namespace snake;
 
 std::vector<Pixel> whole_screen()
 {
@@ -33,26 +36,6 @@ std::vector<Pixel> frame_start(bool layer_allowed)
 }
 
 Pixel cell_centre(int col, int row) { return screen_pixel(cell_left(col) + 20, cell_top(row) + 20); }
-
-// With a transparent sheet in place of the real one, only the layer can
-// still show the items.
-struct EmptySheet {
-    ALLEGRO_BITMAP* real = sprites;
-    ALLEGRO_BITMAP* empty = al_create_bitmap(al_get_bitmap_width(sprites), al_get_bitmap_height(sprites));
-    EmptySheet()
-    {
-        ALLEGRO_BITMAP* previous = al_get_target_bitmap();
-        al_set_target_bitmap(empty);
-        al_clear_to_color(al_map_rgba(0, 0, 0, 0));
-        al_set_target_bitmap(previous);
-        sprites = empty;
-    }
-    ~EmptySheet()
-    {
-        sprites = real;
-        al_destroy_bitmap(empty);
-    }
-};
 
 TEST(ItemLayer, TheLayerShowsExactlyWhatTheItemsDrawnOneByOneShowUntilOneIsTaken)
 {

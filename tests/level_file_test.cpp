@@ -4,24 +4,36 @@
 
 #include <climits>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "harness/headless.hpp"
+#include "level_layout.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 
 namespace {
 
-// One block in the exact layout: 17 lines of 21 right-aligned codes.
-std::string block_of(int code, const char* line_end = "\r\n")
+// Levels in the exact layout, as the level tool writes them, each level
+// filled with one code.
+std::string levels_of(std::initializer_list<int> codes)
 {
-    std::string block;
-    for (int row = 0; row < BOARD_ROWS; ++row) {
-        for (int col = 0; col < BOARD_COLS; ++col)
-            block += "  " + std::to_string(code);
-        block += line_end;
+    std::vector<LevelGrid> levels;
+    for (const int code : codes) {
+        LevelGrid grid;
+        for (auto& row : grid)
+            row.fill(code);
+        levels.push_back(grid);
     }
-    return block;
+    return level_file_text(levels);
+}
+
+std::string with_line_feeds(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
 }
 
 std::string fixture_path() { return sandbox_dir() + "/media/levels-under-test.txt"; }
@@ -78,7 +90,7 @@ TEST(LevelFile, OnlyARegularFileHoldsLevels)
 
 TEST(LevelFile, ReadsEachLevelFromItsStride)
 {
-    write_levels(block_of(1) + "\r\n" + block_of(2) + "\r\n" + block_of(3));
+    write_levels(levels_of({1, 2, 3}));
     EXPECT_EQ(load(1), 1);
     EXPECT_EQ(load(2), 2);
     EXPECT_EQ(load(3), 3);
@@ -87,7 +99,7 @@ TEST(LevelFile, ReadsEachLevelFromItsStride)
 
 TEST(LevelFile, LevelsOutsideTheFileReadNothing)
 {
-    write_levels(block_of(1) + "\r\n" + block_of(2) + "\r\n");
+    write_levels(levels_of({1, 2}));
     for (int outside : {3, 4, 0, -1, INT_MIN, INT_MAX}) {
         EXPECT_EQ(load(outside), 7) << "level " << outside;
         EXPECT_EQ(Board[BOARD_COLS - 1][BOARD_ROWS - 1], 7) << "level " << outside;
@@ -96,7 +108,7 @@ TEST(LevelFile, LevelsOutsideTheFileReadNothing)
 
 TEST(LevelFile, AStrayTokenKeepsEveryLaterCell)
 {
-    std::string bytes = block_of(3);
+    std::string bytes = levels_of({3});
     // Row 5, column 3: the third character of the fourth code of line 5.
     bytes[5 * 65 + 3 * 3 + 2] = 'x';
     write_levels(bytes);
@@ -111,7 +123,7 @@ TEST(LevelFile, AStrayTokenKeepsEveryLaterCell)
 
 TEST(LevelFile, NumbersAreStoredAsTheyAreUnlessTheyOverflow)
 {
-    std::string bytes = block_of(0);
+    std::string bytes = levels_of({0});
     bytes.replace(0, 3, " -4");
     bytes.replace(3, 3, "  9");
     // Row 1 starts with a number far beyond an int: that read fails.
@@ -128,13 +140,12 @@ TEST(LevelFile, NumbersAreStoredAsTheyAreUnlessTheyOverflow)
 
 TEST(LevelFile, PlainLineFeedsReadTheFirstLevelButMissTheCount)
 {
-    const std::string block = block_of(2, "\n");
-    write_levels(block);
+    write_levels(with_line_feeds(levels_of({2})));
     EXPECT_EQ(count_levels_in(fixture_path().c_str()), 0);
     EXPECT_EQ(load(1), 2);
     EXPECT_EQ(Board[20][16], 2);
     // Three such blocks count two levels, and the second starts mid-block.
-    write_levels(block + "\n" + block + "\n" + block + "\n");
+    write_levels(with_line_feeds(levels_of({2, 2, 2})));
     EXPECT_EQ(count_levels_in(fixture_path().c_str()), 2);
 }
 

@@ -3,14 +3,22 @@
 
 #include <climits>
 #include <cstddef>
-#include <iterator>
+#include <string>
+#include <vector>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
+#include "helpers/sample_log.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/outcomes.hpp"
-#include "snake_fixtures.hpp"
 
 namespace {
 
 using namespace snake;
+
+using Outcomes = PlayOnATinyScreen;
 
 void expect_frozen(const PlayState& play)
 {
@@ -19,9 +27,8 @@ void expect_frozen(const PlayState& play)
     EXPECT_EQ(play.lock_left + play.lock_right + play.lock_up + play.lock_down, 0);
 }
 
-TEST(Outcomes, TheClassicHeadCrashesOnePixelOffTheBoard)
+TEST_F(Outcomes, TheClassicHeadCrashesOnePixelOffTheBoard)
 {
-    TinyScreen tiny;
     const int cs = CLASSIC_GEOMETRY.cell_size;
     const int bx = CLASSIC_GEOMETRY.board_x;
     const int by = CLASSIC_GEOMETRY.board_y;
@@ -62,9 +69,8 @@ TEST(Outcomes, TheClassicHeadCrashesOnePixelOffTheBoard)
     }
 }
 
-TEST(Outcomes, TheClassicCellAheadCrashesOnTheBodyNotOnTheFood)
+TEST_F(Outcomes, TheClassicCellAheadCrashesOnTheBodyNotOnTheFood)
 {
-    TinyScreen tiny;
     for (int ahead : {CELL_BODY, CELL_ITEM}) {
         SCOPED_TRACE(ahead);
         HeadlessPlay game;
@@ -75,22 +81,19 @@ TEST(Outcomes, TheClassicCellAheadCrashesOnTheBodyNotOnTheFood)
     }
 }
 
-TEST(Outcomes, AClassicCrashSoundsInEveryFrameAndGrowsTheBanner)
+TEST_F(Outcomes, AClassicCrashSoundsInEveryFrameAndGrowsTheBanner)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     place_head(game.play, 0, 5);
     ASSERT_TRUE(frame(game, LEFT));
     for (int f = 1;; ++f) {
         ASSERT_EQ(game.play.outcome_frames, f);
-        ASSERT_EQ(samples_of(CRASH).size(), static_cast<std::size_t>(f));
+        ASSERT_EQ(heard(play_crash).size(), static_cast<std::size_t>(f));
         if (f == 79)
             break;
         ASSERT_TRUE(frame(game, LEFT));
     }
-    EXPECT_EQ(samples_of(CRASH).back().gain, 1.0f);
-    EXPECT_FLOAT_EQ(samples_of(CRASH).back().speed, 1.3f);
     // The 80th frame waits for Enter and starts a new play.
     ASSERT_TRUE(frame(game, ENTER));
     EXPECT_EQ(game.play.outcome, OUTCOME_NONE);
@@ -99,9 +102,8 @@ TEST(Outcomes, AClassicCrashSoundsInEveryFrameAndGrowsTheBanner)
     EXPECT_EQ(game.play.head_x, cell_left(START_COL));
 }
 
-TEST(Outcomes, PressingTowardTheBodyCollidesOnlyWithTwoOrMoreItemsLeft)
+TEST_F(Outcomes, PressingTowardTheBodyCollidesOnlyWithTwoOrMoreItemsLeft)
 {
-    TinyScreen tiny;
     struct Case {
         const char* name;
         int items;
@@ -131,9 +133,8 @@ TEST(Outcomes, PressingTowardTheBodyCollidesOnlyWithTwoOrMoreItemsLeft)
     }
 }
 
-TEST(Outcomes, TheLabyrinthCollapseTakesOneSegmentAFrame)
+TEST_F(Outcomes, TheLabyrinthCollapseTakesOneSegmentAFrame)
 {
-    TinyScreen tiny;
     struct Case {
         int length;
         int frames;  // until the collapse has ended
@@ -157,30 +158,29 @@ TEST(Outcomes, TheLabyrinthCollapseTakesOneSegmentAFrame)
                 ASSERT_EQ(game.play.outcome, OUTCOME_NONE) << "frame " << k;
                 ASSERT_EQ(game.play.outcome_frames, k);
                 ASSERT_EQ(game.play.lives, 5);
-                ASSERT_TRUE(samples_of(LIFE_LOST).empty());
+                ASSERT_TRUE(heard(play_life_lost).empty());
             }
         }
         EXPECT_EQ(game.play.outcome, OUTCOME_CRASHED);
         EXPECT_EQ(game.play.outcome_frames, c.banner_start);
-        EXPECT_EQ(samples_of(CRASH).size(), 1u) << "one crash sound for the whole collapse";
-        EXPECT_EQ(samples_of(CRASH)[0].flip, 1) << "in the collapse's first frame";
+        EXPECT_EQ(heard(play_crash).size(), 1u) << "one crash sound for the whole collapse";
+        EXPECT_EQ(heard(play_crash)[0].flip, 1) << "in the collapse's first frame";
         EXPECT_EQ(game.play.lives, 4) << "taken in the frame the collapse ends";
         EXPECT_EQ(game.play.banner_frames, 1);
-        ASSERT_EQ(samples_of(LIFE_LOST).size(), 1u);
-        EXPECT_EQ(samples_of(LIFE_LOST)[0].flip, c.frames);
+        ASSERT_EQ(heard(play_life_lost).size(), 1u);
+        EXPECT_EQ(heard(play_life_lost)[0].flip, c.frames);
         expect_frozen(game.play);
 
         frames(game, NOTHING, 3);
         EXPECT_EQ(game.play.length, 0);
         EXPECT_EQ(game.play.lives, 4);
         EXPECT_EQ(game.play.banner_frames, 4);
-        EXPECT_EQ(samples_of(CRASH).size(), 1u);
+        EXPECT_EQ(heard(play_crash).size(), 1u);
     }
 }
 
-TEST(Outcomes, TimeRunningOutDuringTheCollapseStopsItWithTheSegmentsLeft)
+TEST_F(Outcomes, TimeRunningOutDuringTheCollapseStopsItWithTheSegmentsLeft)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     Board[START_COL - 1][START_ROW] = CELL_BODY;
@@ -209,9 +209,8 @@ void clear_the_board(HeadlessPlay& game, int level_number, int lives, int bonus_
     clear_board();
 }
 
-TEST(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
+TEST_F(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
 {
-    TinyScreen tiny;
     struct Case {
         int level;
         int lives, bonus_lives;
@@ -238,7 +237,7 @@ TEST(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
         EXPECT_EQ(game.play.lives, c.lives_after);
         EXPECT_EQ(game.play.bonus_lives, c.bonus_after);
         EXPECT_EQ(game.play.banner_frames, 3);
-        EXPECT_EQ(samples_of(LEVEL_CLEARED).size(), 3u) << "in every frame of the display";
+        EXPECT_EQ(heard(play_level_cleared).size(), 3u) << "in every frame of the display";
         expect_frozen(game.play);
     }
 }
@@ -246,9 +245,8 @@ TEST(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
 // The progress file can hold any int. An extra life is only ever granted
 // to 4 lives or fewer, and a life is only taken from 0 or more, so neither
 // count can wrap round.
-TEST(Outcomes, LivesFromAProgressFileNeverWrap)
+TEST_F(Outcomes, LivesFromAProgressFileNeverWrap)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     level = 5;
@@ -268,9 +266,8 @@ TEST(Outcomes, LivesFromAProgressFileNeverWrap)
     EXPECT_EQ(broke.play.lives, INT_MIN);
 }
 
-TEST(Outcomes, ClearingTheLastLevelEndsTheGame)
+TEST_F(Outcomes, ClearingTheLastLevelEndsTheGame)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     ASSERT_GE(game.level_count, 1);
@@ -279,15 +276,12 @@ TEST(Outcomes, ClearingTheLastLevelEndsTheGame)
     frames(game, NOTHING, 79);
     EXPECT_EQ(game.play.outcome, OUTCOME_GAME_END);
     EXPECT_EQ(game.play.outcome_frames, 79);
-    EXPECT_EQ(samples_of(LEVEL_CLEARED).size(), 79u);
-    hold_keys(ENTER);
-    EXPECT_EQ(run_frames(game, 1), 0) << "the wait after the 80th banner frame ends the loop";
-    EXPECT_EQ(level, game.level_count) << "the level is not advanced";
+    EXPECT_EQ(heard(play_level_cleared).size(), 79u);
+    // What the wait after a finished game does is FrameLoop's to test.
 }
 
-TEST(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
+TEST_F(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     clear_the_board(game, 1, 5, 0);
@@ -295,18 +289,9 @@ TEST(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
     ASSERT_TRUE(frame(game));
     EXPECT_EQ(game.play.outcome, OUTCOME_TIME_UP);
     EXPECT_EQ(game.play.lives, 4);
-    struct Heard {
-        SampleId sample;
-        float gain, speed;
-    };
-    const Heard in_order[] = {{LEVEL_CLEARED, 1.0f, 1.0f}, {TIME_UP, 1.0f, 1.0f}, {LIFE_LOST, 1.3f, 0.7f}};
-    ASSERT_EQ(host.samples.size(), std::size(in_order));
-    for (std::size_t i = 0; i < host.samples.size(); ++i) {
-        EXPECT_EQ(host.samples[i].sample, in_order[i].sample) << "sound " << i;
-        EXPECT_FLOAT_EQ(host.samples[i].gain, in_order[i].gain) << "sound " << i;
-        EXPECT_FLOAT_EQ(host.samples[i].speed, in_order[i].speed) << "sound " << i;
-        EXPECT_EQ(host.samples[i].flip, host.samples[0].flip) << "all in one frame";
-    }
+    ASSERT_EQ(heard_in_order(), (std::vector<std::string>{"level cleared", "time up", "life lost"}));
+    for (const SampleStart& start : host.samples)
+        EXPECT_EQ(start.flip, host.samples[0].flip) << "all in one frame";
     EXPECT_GE(host.samples[2].at - host.samples[1].at, 0.1) << "the rest between time-up and life-lost";
 
     frames(game, NOTHING, 78);
@@ -318,9 +303,8 @@ TEST(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
     EXPECT_EQ(game.play.clock_seconds, 100);
 }
 
-TEST(Outcomes, LosingALifeWithNoneLeftEndsTheGame)
+TEST_F(Outcomes, LosingALifeWithNoneLeftEndsTheGame)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     game.play.lives = 0;
@@ -333,12 +317,11 @@ TEST(Outcomes, LosingALifeWithNoneLeftEndsTheGame)
     frames(game, NOTHING, 76);
     EXPECT_EQ(game.play.outcome_frames, 79);
     EXPECT_EQ(game.play.lives, -1);
-    hold_keys(ENTER);
-    EXPECT_EQ(run_frames(game, 1), 0);
 }
 
-TEST(Outcomes, TheBannerGrowsFromItsRowOfTheSheet)
+TEST_F(Outcomes, TheBannerGrowsFromItsRowOfTheSheet)
 {
+    look_at_pixels();
     HeadlessPlay game;
     start_play(game, LABYRINTH_GEOMETRY);
     CodedSheet sheet;

@@ -2,6 +2,7 @@
 
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/keys.hpp"
 #include "view/assets.hpp"
 #include "view/pause.hpp"
 #include "view/sprites.hpp"
@@ -9,8 +10,7 @@
 
 namespace {
 
-const KeySet NOTHING;
-const KeySet SPACE = keys({ALLEGRO_KEY_SPACE});
+using namespace snake;
 const Pixel GREY = {100, 100, 100};
 
 // A frame that polled `held`, with a grey picture drawn so far.
@@ -25,7 +25,7 @@ void frame_polled(const KeySet& held)
 
 TEST(Pause, WithoutSpaceNothingHappens)
 {
-    frame_polled(keys({ALLEGRO_KEY_ENTER}));
+    frame_polled(ENTER);
     check_pause();
     EXPECT_EQ(host.flips, 0);
     EXPECT_EQ(host.polls, 0);
@@ -80,7 +80,7 @@ TEST(Pause, EscEndsThePauseAndTheNextFrameEndsTheGame)
     start_play(game, CLASSIC_GEOMETRY);
     hold_keys(SPACE);
     hold_keys(NOTHING);
-    hold_keys(keys({ALLEGRO_KEY_ESCAPE}));
+    hold_keys(ESCAPE);
     host.after_script = NOTHING;
     EXPECT_EQ(run_frames(game, 100), 1);
     EXPECT_EQ(host.flips, 2) << "the pause's own flip and the frame's";

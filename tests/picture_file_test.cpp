@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "harness/headless.hpp"
@@ -60,13 +58,7 @@ TEST(PictureFile, AJpegMustReachItsEndMarkerAndMayCarryBytesAfterIt)
 }
 
 // The sandbox's media/ links to the repository's files.
-std::string shipped_picture()
-{
-    std::ifstream file(sandbox_dir() + "/media/tpp.jpg", std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+std::string shipped_picture() { return file_contents(sandbox_dir() + "/media/tpp.jpg"); }
 
 // The shipped picture as the loader would be given it: whole, padded, cut
 // short anywhere, or something other than a file under its name.

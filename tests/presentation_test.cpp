@@ -10,10 +10,12 @@
 
 #include "app/shutdown.hpp"
 #include "app/title_screen.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "host/picture_presenter.hpp"
 #include "play/outcomes.hpp"
 #include "play/resets.hpp"
-#include "snake_fixtures.hpp"
-#include "host/picture_presenter.hpp"
+#include "view/assets.hpp"
 #include "view/transition.hpp"
 
 namespace {

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "app/kept_records.hpp"
-#include "world/local_date.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
 #include "play/record_keeping.hpp"
-#include "snake_fixtures.hpp"
+#include "world/local_date.hpp"
 
 namespace {
 
 using namespace snake;
+
+using RecordKeeping = PlayOnATinyScreen;
 
 const char* const OLD = "2020-01-01";
 const char* const TODAY = "2031-05-06";
@@ -40,7 +43,7 @@ std::string summary(const Records& records)
 
 enum Event { CLASSIC_CRASH, LEVEL_STARTED, GAME_WON };
 
-TEST(RecordKeeping, ARecordIsSetBeatenButNeverEqualled)
+TEST_F(RecordKeeping, ARecordIsSetBeatenButNeverEqualled)
 {
     struct Case {
         const char* name;
@@ -103,9 +106,8 @@ TEST(RecordKeeping, ARecordIsSetBeatenButNeverEqualled)
 // sets the length and the clock of that moment. The clock runs on under
 // the banner, the crash is set again in every frame of it, and neither
 // moves the record.
-TEST(RecordKeeping, AClassicCrashSetsTheRecordsOfItsOwnFrame)
+TEST_F(RecordKeeping, AClassicCrashSetsTheRecordsOfItsOwnFrame)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game, START_COL - 1, START_ROW);
     RecordKeeper keeper = test_keeper();
@@ -147,16 +149,15 @@ void start_labyrinth_keeping(HeadlessPlay& game, RecordKeeper& keeper, const cha
 
 // Every composed level is a level started: the first one of the run, the
 // one after a clear; a restart of the same level is no new record.
-TEST(RecordKeeping, TheLevelRecordIsSetWhenALevelStarts)
+TEST_F(RecordKeeping, TheLevelRecordIsSetWhenALevelStarts)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     RecordKeeper keeper = test_keeper();
     start_labyrinth_keeping(game, keeper);
     ASSERT_GE(game.level_count, 2);
     ASSERT_TRUE(frame(game));
     EXPECT_EQ(summary(keeper.records), std::string("- - 1@") + TODAY + " -");
-    ASSERT_TRUE(frame(game, keys({ALLEGRO_KEY_R})));
+    ASSERT_TRUE(frame(game, R));
     ASSERT_TRUE(frame(game));
     EXPECT_EQ(stored.size(), 1u) << "level 1 again";
 
@@ -182,9 +183,8 @@ TEST(RecordKeeping, TheLevelRecordIsSetWhenALevelStarts)
 // moment, even at 0. A game lost with its board cleared (a level before
 // the last cleared as the clock reached 0 and took the last life) is no
 // game won.
-TEST(RecordKeeping, OnlyAGameWonSetsTheWonRecord)
+TEST_F(RecordKeeping, OnlyAGameWonSetsTheWonRecord)
 {
-    TinyScreen tiny;
     struct Case {
         const char* name;
         bool last_level;
@@ -215,7 +215,7 @@ TEST(RecordKeeping, OnlyAGameWonSetsTheWonRecord)
 
 // Another game of the same player wrote the file meanwhile: what it holds
 // that is better stays, and so do the lines of a later version.
-TEST(RecordKeeping, StoringKeepsTheBetterRecordsOfTheFile)
+TEST_F(RecordKeeping, StoringKeepsTheBetterRecordsOfTheFile)
 {
     write_media_file("rekordy.txt", "klasyczny-waz 40 2026-01-01\nlabirynt-poziom 3 2026-01-01\nnowy-rekord 5 2026-01-01\n");
     Records mine;
@@ -235,7 +235,7 @@ TEST(RecordKeeping, StoringKeepsTheBetterRecordsOfTheFile)
     std::filesystem::remove(RECORDS_FILE);
 }
 
-TEST(RecordKeeping, TheMachinesDateIsADateTheFileHolds)
+TEST_F(RecordKeeping, TheMachinesDateIsADateTheFileHolds)
 {
     EXPECT_TRUE(is_iso_date(local_date_today())) << local_date_today();
 }

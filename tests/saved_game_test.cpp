@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/saved_game.hpp"
@@ -12,13 +10,7 @@
 
 namespace {
 
-std::string saved_bytes()
-{
-    std::ifstream file(PROGRESS_FILE, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+std::string saved_bytes() { return file_contents(PROGRESS_FILE); }
 
 PlayState resumed_from(const char* saved, int level_count)
 {

@@ -10,6 +10,8 @@
 // Allegro's built-in bitmap font and drawing copies instead of blending.
 // The rules run exactly as in the game.
 
+#include <gtest/gtest.h>
+
 #include <allegro5/allegro_font.h>
 
 #include <chrono>
@@ -17,8 +19,14 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "snake_fixtures.hpp"
+#include "harness/headless.hpp"
+#include "helpers/boards.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/scoped_swaps.hpp"
+#include "helpers/seeker.hpp"
+#include "level_layout.hpp"
 #include "world/level_file.hpp"
 
 namespace {
@@ -51,33 +59,6 @@ struct TinyBackground {
     }
 };
 
-// The player of the soak. Most of the time it plays: at every cell
-// boundary it heads for the nearest food or item, so the snake grows, the
-// body marks the board and gets in the way, levels are cleared. In
-// stretches it mashes random keys instead: arrows alone and together,
-// held for random runs. Enter comes often enough to end the waits
-// quickly, Space and R rarely, Esc never.
-// While one lives, the three fonts are Allegro's small built-in bitmap
-// font: a TrueType glyph costs over a microsecond to look up even when
-// nothing of it is drawn, and the side column writes some thirty a frame.
-struct BuiltinFonts {
-    ALLEGRO_FONT* builtin = al_create_builtin_font();
-    ALLEGRO_FONT* small = font_small;
-    ALLEGRO_FONT* medium = font_medium;
-    ALLEGRO_FONT* large = font_large;
-
-    BuiltinFonts() { font_small = font_medium = font_large = builtin; }
-    ~BuiltinFonts()
-    {
-        font_small = small;
-        font_medium = medium;
-        font_large = large;
-        al_destroy_font(builtin);
-    }
-    BuiltinFonts(const BuiltinFonts&) = delete;
-    BuiltinFonts& operator=(const BuiltinFonts&) = delete;
-};
-
 // While one lives, drawing copies instead of blending. Nothing the soak
 // draws is ever looked at, and with the default premultiplied blending
 // every picture, however clipped, goes through Allegro's general triangle
@@ -90,6 +71,12 @@ struct CopyingBlender {
     CopyingBlender& operator=(const CopyingBlender&) = delete;
 };
 
+// The player of the soak. Most of the time it plays: at every cell
+// boundary it heads for the nearest food or item, so the snake grows, the
+// body marks the board and gets in the way, levels are cleared. In
+// stretches it mashes random keys instead: arrows alone and together,
+// held for random runs. Enter comes often enough to end the waits
+// quickly, Space and R rarely, Esc never.
 struct SoakPlayer {
     std::mt19937 rng;
     bool labyrinth;
@@ -223,7 +210,7 @@ struct SoakReport {
 // food in an open field, one with food between rows of walls.
 std::string soak_level_file()
 {
-    std::string file;
+    std::vector<LevelGrid> levels(2);
     for (int design = 0; design < 2; ++design) {
         for (int row = 0; row < BOARD_ROWS; ++row) {
             for (int col = 0; col < BOARD_COLS; ++col) {
@@ -234,15 +221,11 @@ std::string soak_level_file()
                     code = row % 4 == 1 && col % 7 != 3 ? CELL_WALL : (col + row) % 4 == 0 ? CELL_FOOD : CELL_EMPTY;
                 if (col == START_COL && row == START_ROW)
                     code = CELL_EMPTY;
-                char cell[4];
-                std::snprintf(cell, sizeof cell, "%3d", code);
-                file += cell;
+                levels[design][row][col] = code;
             }
-            file += "\r\n";
         }
-        file += "\r\n";
     }
-    return file;
+    return level_file_text(levels);
 }
 
 // Puts the repository's level file back when the soak ends.

@@ -3,12 +3,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/steering.hpp"
-#include "snake_fixtures.hpp"
 
 namespace {
 
 using namespace snake;
+
+using Steering = PlayOnATinyScreen;
 
 // Locks written as the letters of the locked directions, "LRUD".
 void set_locks(PlayState& play, const std::string& locked)
@@ -53,9 +59,8 @@ const KeySet LEFT_UP = keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP});
 const KeySet LEFT_DOWN = keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_DOWN});
 const KeySet ALL_ARROWS = keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_UP, ALLEGRO_KEY_DOWN});
 
-TEST(Steering, KeysSetHeadingMotionAndLocksByTheTable)
+TEST_F(Steering, KeysSetHeadingMotionAndLocksByTheTable)
 {
-    TinyScreen tiny;
     struct Case {
         const char* name;
         const char* locks_before;
@@ -104,16 +109,15 @@ TEST(Steering, KeysSetHeadingMotionAndLocksByTheTable)
 // One item only: the key collision stays off, so a refusal by
 // the body shows as a plain refusal.
 const BoardPicture ONE_ITEM = {
-    "i....................", ".....................", ".....................", ".....................",
+    "o....................", ".....................", ".....................", ".....................",
     ".....................", ".....................", ".....................", ".....................",
     ".....................", ".....................", ".....................", ".....................",
     ".....................", ".....................", ".....................", ".....................",
     ".....................",
 };
 
-TEST(Steering, TheLabyrinthTurnsOnlyTowardFreeCellsOnTheBoard)
+TEST_F(Steering, TheLabyrinthTurnsOnlyTowardFreeCellsOnTheBoard)
 {
-    TinyScreen tiny;
     struct Case {
         const char* name;
         int col, row;
@@ -159,9 +163,8 @@ TEST(Steering, TheLabyrinthTurnsOnlyTowardFreeCellsOnTheBoard)
     }
 }
 
-TEST(Steering, AHeldKeyDrivesTheLabyrinthHeadAPixelAFrameUntilAWall)
+TEST_F(Steering, AHeldKeyDrivesTheLabyrinthHeadAPixelAFrameUntilAWall)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     BoardPicture rows = OPEN_BOARD;
     rows[13] = "...............#.....";
@@ -181,9 +184,8 @@ TEST(Steering, AHeldKeyDrivesTheLabyrinthHeadAPixelAFrameUntilAWall)
     EXPECT_EQ(locks_of(game.play), "L") << "the locks outlive the stop";
 }
 
-TEST(Steering, TheLabyrinthLocksOutliveTheStop)
+TEST_F(Steering, TheLabyrinthLocksOutliveTheStop)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_labyrinth_on(game);
     frames(game, RIGHT, cell_size);
@@ -197,9 +199,8 @@ TEST(Steering, TheLabyrinthLocksOutliveTheStop)
     EXPECT_EQ(game.play.heading, HEADING_LEFT) << "an up move has freed the left lock";
 }
 
-TEST(Steering, TheClassicHeadWaitsForTheFirstKeyWithTheReadyPicture)
+TEST_F(Steering, TheClassicHeadWaitsForTheFirstKeyWithTheReadyPicture)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     frames(game, NOTHING, 100);
@@ -209,9 +210,8 @@ TEST(Steering, TheClassicHeadWaitsForTheFirstKeyWithTheReadyPicture)
     EXPECT_EQ(game.play.head_y, cell_top(START_ROW));
 }
 
-TEST(Steering, TheClassicHeadTurnsOnlyAtACellBoundary)
+TEST_F(Steering, TheClassicHeadTurnsOnlyAtACellBoundary)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     const int cs = CLASSIC_GEOMETRY.cell_size;
@@ -251,8 +251,9 @@ TEST(Steering, TheClassicHeadTurnsOnlyAtACellBoundary)
     }
 }
 
-TEST(Steering, TheHeadIsDrawnAtCellSizeFromItsHeadingRow)
+TEST_F(Steering, TheHeadIsDrawnAtCellSizeFromItsHeadingRow)
 {
+    look_at_pixels();
     for (const VariantGeometry& geometry : {CLASSIC_GEOMETRY, LABYRINTH_GEOMETRY}) {
         SCOPED_TRACE(geometry.variant);
         HeadlessPlay game;
@@ -274,8 +275,9 @@ TEST(Steering, TheHeadIsDrawnAtCellSizeFromItsHeadingRow)
     }
 }
 
-TEST(Steering, DuringAnOutcomeTheHeadGrowsAroundAFixedPoint)
+TEST_F(Steering, DuringAnOutcomeTheHeadGrowsAroundAFixedPoint)
 {
+    look_at_pixels();
     struct Case {
         int f;
         int offset;  // of the picture's corner from the head's corner

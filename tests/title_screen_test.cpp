@@ -11,10 +11,13 @@
 #include "app/title_screen.hpp"
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/keys.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
 
 namespace {
+
+using namespace snake;
 
 // The fades blend the whole picture 163 times; where only the choice
 // matters they go to a one-pixel screen.
@@ -42,16 +45,15 @@ TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
         int variant, cell_size, board_x, board_y;
         long polls_done;
     };
-    const KeySet none;
     ALLEGRO_BITMAP* one_pixel = al_create_bitmap(1, 1);
     for (const Case& c : {
              Case{{keys({ALLEGRO_KEY_F1})}, VARIANT_CLASSIC, 39, 185, 20, 1},
              Case{{keys({ALLEGRO_KEY_F2})}, VARIANT_LABYRINTH, 40, 170, 10, 1},
-             Case{{none, none, keys({ALLEGRO_KEY_F2})}, VARIANT_LABYRINTH, 40, 170, 10, 3},
+             Case{{NOTHING, NOTHING, keys({ALLEGRO_KEY_F2})}, VARIANT_LABYRINTH, 40, 170, 10, 3},
              Case{{keys({ALLEGRO_KEY_F1, ALLEGRO_KEY_F2})}, VARIANT_CLASSIC, 39, 185, 20, 1},
              // Esc is tested before the poll, F1 on it: F1 wins the race.
              Case{{keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_F1})}, VARIANT_CLASSIC, 39, 185, 20, 1},
-             Case{{keys({ALLEGRO_KEY_ESCAPE})}, VARIANT_NONE, 0, 0, 0, 1},
+             Case{{ESCAPE}, VARIANT_NONE, 0, 0, 0, 1},
          }) {
         run_title_with(c.polls, one_pixel);
         EXPECT_EQ(variant, c.variant);
@@ -66,7 +68,7 @@ TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
 
 TEST(TitleScreen, ThePictureHoldsTheTitleTheFrameAndTheHead)
 {
-    run_title_with({keys({ALLEGRO_KEY_ESCAPE})});
+    run_title_with({ESCAPE});
     ASSERT_EQ(al_get_bitmap_width(screen_background), 1024);
     ASSERT_EQ(al_get_bitmap_height(screen_background), 700);
     al_set_target_bitmap(screen_background);
@@ -187,7 +189,7 @@ TEST(TitleScreen, TheRecordsLineIsDrawnCentredInPlaceOfTheInvitation)
     for (const Records& records : {records_of(-1, -1, -1, -1), records_of(23, 135, 7, 65), records_of(5, -1, -1, -1)}) {
         const std::string line = records_credit_line(records);
         SCOPED_TRACE(line);
-        run_title_with({keys({ALLEGRO_KEY_ESCAPE})}, one_pixel, records);
+        run_title_with({ESCAPE}, one_pixel, records);
         const Box box = credit_line_box();
         const int width = al_get_text_width(font_small, line.c_str());
         EXPECT_NEAR(box.left, 510 - width / 2, 3);

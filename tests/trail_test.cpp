@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "helpers/boards.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
+#include "helpers/scoped_swaps.hpp"
 #include "play/trail.hpp"
-#include "snake_fixtures.hpp"
 
 namespace {
 
 using namespace snake;
+
+using Trail = PlayOnATinyScreen;
 
 std::vector<int> body_columns_of_row(int row)
 {
@@ -28,9 +34,8 @@ std::vector<int> columns_between(int to, int from)
     return columns;
 }
 
-TEST(Trail, OnlyEntriesOneToLengthMinusTwoStayMarked)
+TEST_F(Trail, OnlyEntriesOneToLengthMinusTwoStayMarked)
 {
-    TinyScreen tiny;
     for (int length : {0, 1, 2, 3, 5}) {
         SCOPED_TRACE(testing::Message() << "length " << length);
         HeadlessPlay game;
@@ -51,9 +56,8 @@ TEST(Trail, OnlyEntriesOneToLengthMinusTwoStayMarked)
     }
 }
 
-TEST(Trail, AClassicStraightRunMarksTheCellsBetweenItsEnds)
+TEST_F(Trail, AClassicStraightRunMarksTheCellsBetweenItsEnds)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     const int length = 5;
@@ -73,9 +77,8 @@ TEST(Trail, AClassicStraightRunMarksTheCellsBetweenItsEnds)
     EXPECT_EQ(Board[began - length][START_ROW], CELL_EMPTY) << "the tail's cell";
 }
 
-TEST(Trail, TheClassicStartCellIsEmptiedHalfwayThroughTheMove)
+TEST_F(Trail, TheClassicStartCellIsEmptiedHalfwayThroughTheMove)
 {
-    TinyScreen tiny;
     HeadlessPlay game;
     start_classic_with_food(game);
     Board[START_COL][START_ROW] = CELL_BODY;
@@ -86,8 +89,9 @@ TEST(Trail, TheClassicStartCellIsEmptiedHalfwayThroughTheMove)
     EXPECT_EQ(Board[START_COL][START_ROW], CELL_EMPTY) << "step 19 = 39 / 2 at the start of frame 20";
 }
 
-TEST(Trail, TheBodyIsDrawnFromTheTrailAtCellSize)
+TEST_F(Trail, TheBodyIsDrawnFromTheTrailAtCellSize)
 {
+    look_at_pixels();
     for (const VariantGeometry& geometry : {CLASSIC_GEOMETRY, LABYRINTH_GEOMETRY}) {
         SCOPED_TRACE(geometry.variant);
         HeadlessPlay game;
@@ -114,70 +118,105 @@ TEST(Trail, TheBodyIsDrawnFromTheTrailAtCellSize)
     }
 }
 
-// The bottom-right pixel of the cell where the tail stood when the move
-// began: the pending segment covers it exactly, the moving tail does not.
-SheetPoint pending_probe(int col, int row) { return sheet_point_at(cell_left(col) + 39, cell_top(row) + 39); }
+// The pending segment: while the head travels into food, the place where
+// the tail stood when the move began is drawn too, so the snake looks grown
+// before the bite. Each direction in turn, the snake straight behind the
+// head from the start cell (10, 13). A head moving left or up is inside
+// its destination cell from the first pixel; one moving right or down is
+// still in its start cell and looks at the next one over.
+struct PendingDirection {
+    const char* name;
+    const KeySet& key;
+    int d_col, d_row;
+    // The corner of a cell that a tail moving this way leaves first.
+    int probe_x, probe_y;
+    // On the frame that arrives in a cell, the head moving this way still
+    // looks one cell beyond it.
+    bool arrival_looks_beyond;
+};
 
-TEST(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
+const PendingDirection PENDING_DIRECTIONS[] = {
+    {"left", LEFT, -1, 0, 39, 39, false},
+    {"right", RIGHT, 1, 0, 0, 39, true},
+    {"up", UP, 0, -1, 39, 39, false},
+    {"down", DOWN, 0, 1, 39, 0, true},
+};
+
+// The food three cells from the start cell in the direction's way; a
+// labyrinth snake of `length` driven toward it for two moves but the last
+// `frames_short` frames, drawn where nobody looks.
+void move_toward_food(HeadlessPlay& game, const PendingDirection& d, int length, int frames_short)
 {
-    HeadlessPlay game;
-    {
-        TinyScreen tiny;
-        BoardPicture rows = OPEN_BOARD;
-        rows[13] = ".....f...............";
-        start_labyrinth_on(game, rows);
-        game.play.length = 4;
-        // Four moves left: the segments stand on columns 7 to 10.
-        frames(game, LEFT, 4 * cell_size);
-        ASSERT_EQ(column_of_x(game.play.head_x), 6);
-    }
-    CodedSheet sheet;
-    const SpriteRect body = sprite_rect(SPR_BODY);
-    const SheetPoint corner = {true, body.x + body.width - 1, body.y + body.height - 1};
-    for (int k = 1; k <= cell_size + 1; ++k) {
-        SCOPED_TRACE(testing::Message() << "frame " << k << " of the move into the food");
-        blank_screen();
-        ASSERT_TRUE(frame(game, k == 1 ? LEFT : NOTHING));
-        const SheetPoint shown = pending_probe(10, START_ROW);
-        if (k == cell_size) {
-            // The arrival eats the food: the cell is empty, so no pending
-            // picture, and the tail has moved 39 pixels on.
-            EXPECT_EQ(game.play.length, 5);
-            EXPECT_FALSE(shown.drawn);
-        } else {
-            EXPECT_EQ(game.play.length, k < cell_size ? 4 : 5);
-            EXPECT_TRUE(shown.drawn && shown.x == corner.x && shown.y == corner.y)
-                << "shows " << shown.x << ", " << shown.y;
+    TinyScreen tiny;
+    start_labyrinth_on(game);
+    Board[START_COL + 3 * d.d_col][START_ROW + 3 * d.d_row] = CELL_FOOD;
+    game.play.length = length;
+    frames(game, d.key, 2 * cell_size - frames_short);
+}
+
+// What the screen shows at the direction's probe of the start cell.
+SheetPoint start_cell_probe(const PendingDirection& d)
+{
+    return sheet_point_at(cell_left(START_COL) + d.probe_x, cell_top(START_ROW) + d.probe_y);
+}
+
+TEST_F(Trail, APendingSegmentShowsTheGrowthWhileTheHeadMovesIntoFood)
+{
+    for (const PendingDirection& d : PENDING_DIRECTIONS) {
+        SCOPED_TRACE(d.name);
+        HeadlessPlay game;
+        // Two moves: the segments stand on the first cell and the start
+        // cell; the third move goes into the food.
+        move_toward_food(game, d, 2, 0);
+        ASSERT_EQ(game.play.head_x, cell_left(START_COL + 2 * d.d_col));
+        ASSERT_EQ(game.play.head_y, cell_top(START_ROW + 2 * d.d_row));
+        look_at_pixels();
+        CodedSheet sheet;
+        const SpriteRect body = sprite_rect(SPR_BODY);
+        const SheetPoint corner = {true, body.x + d.probe_x, body.y + d.probe_y};
+        for (int k = 1; k <= cell_size + 1; ++k) {
+            SCOPED_TRACE(testing::Message() << "frame " << k << " of the move into the food");
+            blank_screen();
+            ASSERT_TRUE(frame(game, k == 1 ? d.key : NOTHING));
+            const SheetPoint shown = start_cell_probe(d);
+            if (k == cell_size) {
+                // The arrival eats the food: the cell is empty, so no pending
+                // picture, and the tail has moved 39 pixels on.
+                EXPECT_EQ(game.play.length, 3);
+                EXPECT_FALSE(shown.drawn);
+            } else {
+                // Before the arrival the pending segment stands there, after
+                // it the grown snake's own last segment.
+                EXPECT_EQ(game.play.length, k < cell_size ? 2 : 3);
+                EXPECT_TRUE(shown.drawn && shown.x == corner.x && shown.y == corner.y)
+                    << "shows " << shown.x << ", " << shown.y;
+            }
         }
+        EXPECT_TRUE(Board[START_COL + 3 * d.d_col][START_ROW + 3 * d.d_row] != CELL_FOOD) << "eaten";
     }
 }
 
-TEST(Trail, MovingRightTheArrivalFrameLooksOneCellBeyond)
+TEST_F(Trail, OnTheArrivalFrameARightOrDownMoveLooksOneCellBeyond)
 {
-    HeadlessPlay game;
-    {
-        TinyScreen tiny;
-        BoardPicture rows = OPEN_BOARD;
-        rows[13] = "...............f.....";
-        start_labyrinth_on(game, rows);
-        game.play.length = 1;
-        // Three moves, then all but the last frame of the move to column 14.
-        frames(game, RIGHT, 4 * cell_size - 1);
+    for (const PendingDirection& d : PENDING_DIRECTIONS) {
+        SCOPED_TRACE(d.name);
+        HeadlessPlay game;
+        // One segment; all but the last frame of the second move, so the
+        // next frame arrives in the cell just short of the food.
+        move_toward_food(game, d, 1, 1);
+        look_at_pixels();
+        CodedSheet sheet;
+        blank_screen();
+        ASSERT_TRUE(frame(game, NOTHING));
+        ASSERT_EQ(game.play.head_x, cell_left(START_COL + 2 * d.d_col));
+        ASSERT_EQ(game.play.head_y, cell_top(START_ROW + 2 * d.d_row));
+        EXPECT_EQ(start_cell_probe(d).drawn, d.arrival_looks_beyond)
+            << "the tail's place at the start of the move, the start cell";
+        blank_screen();
+        ASSERT_TRUE(frame(game, NOTHING));
+        EXPECT_FALSE(start_cell_probe(d).drawn) << "at rest there is no pending segment";
+        EXPECT_EQ(game.play.length, 1);
     }
-    CodedSheet sheet;
-    const SpriteRect body = sprite_rect(SPR_BODY);
-    const auto shows_corner = [&](const SheetPoint& p) {
-        return p.drawn && p.x == body.x + body.width - 1 && p.y == body.y + body.height - 1;
-    };
-    blank_screen();
-    // Arrival on column 14: the test looks at column 15, which holds food,
-    // and draws the tail's place at the start of the move, column 12.
-    ASSERT_TRUE(frame(game, NOTHING));
-    ASSERT_EQ(column_of_x(game.play.head_x), 14);
-    EXPECT_TRUE(shows_corner(pending_probe(12, START_ROW)));
-    blank_screen();
-    ASSERT_TRUE(frame(game, NOTHING));
-    EXPECT_FALSE(pending_probe(12, START_ROW).drawn) << "at rest there is no pending segment";
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr Mark MARKS[] = {
     {'#', CELL_WALL},
 };
 
+}  // namespace
+
 int code_of_mark(char mark)
 {
     for (const Mark& m : MARKS)
@@ -27,6 +29,8 @@ int code_of_mark(char mark)
             return m.code;
     return mark == START_MARK ? CELL_EMPTY : CELL_UNREAD;
 }
+
+namespace {
 
 char mark_of_code(int code)
 {

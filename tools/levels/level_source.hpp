@@ -27,6 +27,9 @@ struct SourceLevel {
     std::vector<SourceProblem> problems;
 };
 
+// The code a mark stands for; CELL_UNREAD for a character that is no mark.
+int code_of_mark(char mark);
+
 SourceLevel read_level_source(std::string_view text);
 
 // The readable form of a grid; a code no level may hold shows as '?', and

@@ -1,0 +1,104 @@
+#pragma once
+
+// Replays: a recorded input script played through the real frame loop.
+//
+// The only inputs of a play are the key sets it polls and the clock
+// readings it takes (the host seam). A replay file records the key sets,
+// run-length encoded, one line per run:
+//
+//     40 RIGHT          forty polls with the right arrow held
+//     1 -               one poll with nothing held
+//     1 LEFT+UP         keys held together
+//
+// It does not record the clock readings: the scripted host's virtual clock
+// is a pure function of the calls the game makes (every reading +0.0005 s,
+// every rest its own length, every flip paced to its slot and shown at the
+// next refresh of a 60 Hz screen), and those calls follow from the polled
+// key sets alone, so the key sets imply every reading. What the clock did
+// shows in the expectations instead (clock_seconds at the clear), so a
+// change in the game's timing fails the replay rather than drifting
+// silently. The classic food comes from rand(), which the game never
+// seeds: a replay starts it as a fresh program finds it, so the food falls
+// where it fell when the replay was recorded.
+//
+// Between the runs, `expect <label> key=value ...` lines hold the state the
+// play must be in once the polls above them have been made (the fields are
+// those of replay_state). A `start` line says how the play begins:
+// `start classic`, `start labyrinth` for a fresh game, or
+// `start labyrinth <level> <lives> <clock>` to resume a progress file, so
+// later levels can be proven the same way. Lines starting with '#' are
+// comments.
+//
+// tests/replays/ holds the replays the tests play: level-NN.txt plays level
+// NN of media/mapy.txt from its start to its clear, classic.txt a classic
+// play to its crash and the next play. The recorder (tests/recorder/)
+// writes them.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "harness/headless.hpp"
+#include "harness/scripted_host.hpp"
+
+using ReplayValues = std::map<std::string, std::string>;
+
+struct ReplayExpectation {
+    long at_poll;
+    std::string label;
+    ReplayValues values;
+};
+
+struct Replay {
+    int variant = 0;    // VARIANT_CLASSIC or VARIANT_LABYRINTH
+    std::string saved;  // the labyrinth's progress file to resume, empty for a fresh game
+    std::vector<std::pair<long, KeySet>> runs;
+    std::vector<ReplayExpectation> expectations;
+};
+
+// The replay in the file; `problems` gets a line for each line of it that
+// cannot be read, and for a file that cannot be read at all.
+Replay read_replay(const std::string& path, std::vector<std::string>& problems);
+
+// Writes `header` (comment lines) and the replay; false when the file
+// cannot be written or a key held has no name in the format.
+bool write_replay(const std::string& path, const Replay& replay, const std::string& header);
+
+// The polls as runs of equal key sets.
+std::vector<std::pair<long, KeySet>> run_lengths(const std::vector<KeySet>& polls);
+
+// The fields an expectation may name, as the play holds them now.
+ReplayValues replay_state(const HeadlessPlay& game);
+
+// A fresh scripted host, the play the start line names and rand() as a
+// fresh program finds it.
+void start_replay(HeadlessPlay& game, const Replay& replay);
+
+// The labyrinth level is cleared: the banner of a clear, or the end of a
+// game won.
+bool level_cleared(const PlayState& play);
+
+// What a replay did.
+struct ReplayRun {
+    std::string dump;      // everything it left behind, to compare two runs
+    long clear_frame = 0;  // the frame that found the level cleared, 0 if none did
+    bool loop_ended = false;
+    // Every field that differed from its expectation, an expectation never
+    // reached, a script the loop did not use up.
+    std::vector<std::string> mismatches;
+};
+
+// Plays the script through the frame loop and checks each expectation once
+// the polls above it have been made. Drawing goes wherever screen_target
+// points: callers that look at no pixel hold a TinyScreen.
+ReplayRun play_replay(const Replay& replay);
+
+// The replays of the source tree.
+std::string replay_dir();
+// Their names there: level-NN.txt for level NN, one classic play.
+std::string level_replay_name(int level_number);
+constexpr const char* CLASSIC_REPLAY_NAME = "classic.txt";
+// How a level's replay starts: a fresh game for level 1, a later level
+// resumed with five lives and its full countdown.
+std::string level_replay_saved_game(int level_number);
