@@ -61,14 +61,18 @@ double percentile(FrameTimes times, int percent)
     return times[times.size() * percent / 100];
 }
 
+// Every floor frame is presented, one after another as fast as they come;
+// the game's frames then start on fresh refreshes.
 void floor_frames(int frames, FrameTimes& into)
 {
     for (int frame = 0; frame < frames; ++frame) {
         into.push_back(work_of([] {
             al_draw_bitmap(screen_background, 0, 0, 0);
-            show_frame();
+            finish_picture();
+            host_flip();
         }));
     }
+    reset_frame_pacing();
 }
 
 // The game's frames and the floor's, taken in turns, so that whatever else
@@ -251,9 +255,10 @@ void print_comparison(const char* what, const Comparison& comparison)
     const double floor_ms = percentile(comparison.floor, 50);
     const double game_ms = percentile(comparison.game, 50);
     std::printf("%-36s %6.2f ms (90%%: %6.2f ms)  floor %6.2f ms  %5.3f x the floor  %3.0f %% of a frame"
-                "  %4.1f pictures a second\n",
+                "  %4.1f steps, %4.1f pictures a second\n",
                 what, game_ms, percentile(comparison.game, 90), floor_ms, game_ms / floor_ms,
-                100.0 * game_ms / FRAME_SLOT_MS, comparison.game_flips / comparison.game_seconds);
+                100.0 * game_ms / FRAME_SLOT_MS, comparison.game.size() / comparison.game_seconds,
+                comparison.game_flips / comparison.game_seconds);
 }
 
 bool measure_both(int level_count, int frames, const char* size)

@@ -22,21 +22,21 @@ constexpr double SLOT = 1.0 / 60.0;
 // Far below a refresh, above the rounding of the virtual clock.
 constexpr double TIME_EPSILON = 1e-6;
 
-// A machine that draws slowly: every step the pacing finds in time draws a
-// whole picture, which costs `seconds`, charged at the step's next reading
-// of the clock. A frame drawn where nobody looks, and a fade step folded
-// into a later one, cost nothing.
+// A machine that draws slowly: every step that draws its whole picture
+// pays `seconds` for it, charged at the step's next reading of the clock. A
+// frame drawn where nobody looks, and a fade step folded into a later one,
+// cost nothing.
 struct SlowDrawing {
-    long charged = steps_in_time();
+    long charged = steps_drawn();
 
     explicit SlowDrawing(double seconds)
     {
         if (seconds <= 0.0)
             return;
         host.on_reading = [this, seconds] {
-            if (steps_in_time() == charged)
+            if (steps_drawn() == charged)
                 return;
-            charged = steps_in_time();
+            charged = steps_drawn();
             host.now += seconds;
         };
     }
@@ -267,17 +267,16 @@ TEST(FramePacing, TheFadesAndTheTransitionKeepTheirLengthOnASlowMachine)
     }
 }
 
-// The steps of a fade that a slow machine leaves out are folded into the
-// next one it draws: the picture the fade-in ends on is the reference's,
-// give or take a rounding. (Step by step, every blend rounds to 8 bits;
-// folded, fewer do, and the picture comes out up to a few levels lighter.)
-TEST(FramePacing, AFadeThatLeavesStepsOutEndsOnTheSamePicture)
+// The title's picture stays on screen while it waits for a key, so its
+// fade-in draws every step on any machine: the picture it ends on is the
+// reference's, pixel for pixel.
+TEST(FramePacing, TheTitleFadesInToTheSamePictureOnASlowMachine)
 {
-    constexpr int ROUNDING = 5;
-    std::vector<Pixel> ended_on[2];
-    for (int slow = 0; slow < 2; ++slow) {
+    std::vector<Pixel> ended_on[3];
+    const Machine machines[] = {REFERENCE, SLOW_MACHINES[0], SLOW_MACHINES[2]};
+    for (int m = 0; m < 3; ++m) {
         reset_host();
-        use(slow ? SLOW_MACHINES[2] : REFERENCE);
+        use(machines[m]);
         select_variant({0, 0, 0, 0});
         al_destroy_bitmap(screen_background);
         al_set_target_bitmap(screen_target);
@@ -287,26 +286,21 @@ TEST(FramePacing, AFadeThatLeavesStepsOutEndsOnTheSamePicture)
                 return;
             for (int y = 200; y < 480; y += 7)
                 for (int x = 340; x < 690; x += 11)
-                    ended_on[slow].push_back(screen_pixel(x, y));
+                    ended_on[m].push_back(screen_pixel(x, y));
         };
         hold_keys(ESCAPE);
         {
-            SlowDrawing drawing(slow ? SLOW_MACHINES[2].drawing_cost : 0.0);
+            SlowDrawing drawing(machines[m].drawing_cost);
             run_title_screen(Records{});
         }
         host.on_poll = nullptr;
     }
-    ASSERT_EQ(ended_on[0].size(), ended_on[1].size());
     int lit = 0;
-    int apart = 0;
-    for (std::size_t i = 0; i < ended_on[0].size(); ++i) {
-        const Pixel& a = ended_on[0][i];
-        const Pixel& b = ended_on[1][i];
-        lit += a.r + a.g + a.b > 60;
-        apart += std::abs(a.r - b.r) > ROUNDING || std::abs(a.g - b.g) > ROUNDING || std::abs(a.b - b.b) > ROUNDING;
-    }
+    for (const Pixel& pixel : ended_on[0])
+        lit += pixel.r + pixel.g + pixel.b > 60;
     EXPECT_GT(lit, 20) << "the probes need some of the title's picture";
-    EXPECT_EQ(apart, 0);
+    EXPECT_EQ(ended_on[1], ended_on[0]) << SLOW_MACHINES[0].name;
+    EXPECT_EQ(ended_on[2], ended_on[0]) << SLOW_MACHINES[2].name;
     reset_host();
 }
 

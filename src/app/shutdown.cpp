@@ -33,7 +33,7 @@ static void draw_veil(ALLEGRO_COLOR tint)
 // about 4 % is left after the 55 frames.
 void fade_to_black()
 {
-    FadeSteps folded;
+    FadeSteps folded{true};
     for (int frame = 0; frame < FADE_FRAMES; ++frame) {
         fade_step(folded, VEIL_LIGHT, VEIL_COVER, frame == FADE_FRAMES - 1, draw_veil);
         step_rest(FADE_REST);

@@ -74,7 +74,7 @@ static void draw_title_tinted(ALLEGRO_COLOR tint) { al_draw_tinted_bitmap(screen
 // the frames before left, so it grows in to about 91 % of full brightness.
 static void fade_in()
 {
-    FadeSteps folded;
+    FadeSteps folded{false};
     for (int i = 0; i < FADE_IN_FRAMES; ++i) {
         const auto level_of_light = static_cast<unsigned char>(i);
         fade_step(folded, level_of_light, level_of_light, i == FADE_IN_FRAMES - 1, draw_title_tinted);
@@ -86,7 +86,7 @@ static void fade_in()
 // Each frame keeps (n - 1)/255 of what is on screen: black to the eye.
 static void fade_out()
 {
-    FadeSteps folded;
+    FadeSteps folded{true};
     for (int n = FADE_OUT_FRAMES; n >= 1; --n) {
         const auto light = static_cast<unsigned char>(n);
         const auto cover = static_cast<unsigned char>(256 - n);

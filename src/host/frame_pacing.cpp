@@ -41,16 +41,16 @@ static double step_clock = 0.0;
 
 // This step was found too late to be shown.
 static bool step_late = false;
-static long in_time_count = 0;
+static long drawn_count = 0;
 // The last step's picture was left out; a wait shows it.
 static bool picture_left_out = false;
 
-// How long a whole picture takes to draw here, measured from a step found
-// in time to its flip, less the rests in between (which a quick machine
-// sleeps through).
+// How long a whole picture takes to draw here, measured from the start of
+// a step that draws one to its flip, less the rests in between (which a
+// quick machine sleeps through).
 static double drawing_estimate = 0.0;
 static bool measuring = false;
-static double found_in_time_at = 0.0;
+static double drawing_started_at = 0.0;
 static double rested_since = 0.0;
 
 void reset_frame_pacing()
@@ -91,31 +91,33 @@ void step_rest(double seconds)
     host_wait_until(step_clock);
 }
 
-bool step_in_time()
+bool draw_this_step(bool needed)
 {
+    double now = 0.0;
     if (refreshes_started) {
-        const double now = host_time();
+        now = host_time();
         forgive_stall(now);
         const long long refresh = refresh_reached();
         step_late = !starved_of_pictures(refresh) && now + drawing_estimate > refresh_moment(refresh);
-        if (!step_late) {
-            measuring = true;
-            found_in_time_at = now;
-            rested_since = 0.0;
-        }
     }
-    in_time_count += !step_late;
-    return !step_late;
+    const bool drawn = needed || !step_late;
+    if (drawn) {
+        ++drawn_count;
+        measuring = refreshes_started;
+        drawing_started_at = now;
+        rested_since = 0.0;
+    }
+    return drawn;
 }
 
-long steps_in_time() { return in_time_count; }
+long steps_drawn() { return drawn_count; }
 
 static void measure_drawing(double now)
 {
     if (!measuring)
         return;
     measuring = false;
-    const double drawing = std::max(0.0, now - found_in_time_at - rested_since);
+    const double drawing = std::max(0.0, now - drawing_started_at - rested_since);
     drawing_estimate += DRAWING_ESTIMATE_WEIGHT * (drawing - drawing_estimate);
 }
 
@@ -165,4 +167,5 @@ void end_wait()
 {
     if (refreshes_started)
         step_clock = std::max(step_clock, host_time());
+    allow_drawing_straight();
 }

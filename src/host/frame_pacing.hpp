@@ -21,13 +21,14 @@ void step_rest(double seconds);
 void show_frame();
 
 // Asked at the start of a step that draws a whole picture (a frame of play,
-// a step of a fade): false when its refresh has already gone by. The step's
-// picture is then left out, whatever else happens, so the step may draw it
-// where nobody looks or fold it into the next step: the game catches up the
-// sooner.
-bool step_in_time();
-// How many steps were found in time so far, each drawing a whole picture.
-long steps_in_time();
+// a step of a fade): whether to draw it. Where its refresh has already gone
+// by, its picture will be left out, and a step whose picture is not
+// `needed` (nothing later draws over it or waits on it) is told not to draw
+// it: it may draw where nobody looks, or fold its work into the next step,
+// and the game catches up the sooner.
+bool draw_this_step(bool needed);
+// How many steps drew their whole picture so far.
+long steps_drawn();
 
 // The waits for a key draw nothing. At their start the picture drawn last
 // goes on screen if its refresh was missed; between their polls they sleep

@@ -152,6 +152,8 @@ bool finish_picture()
     return true;
 }
 
+void allow_drawing_straight() { straight_allowed = true; }
+
 void forget_finished_picture()
 {
     if (straight)

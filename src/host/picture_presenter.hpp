@@ -50,6 +50,10 @@ void start_new_picture(bool may_stop_halfway, bool seen);
 // the one a present shows. False for a picture drawn where nobody looks,
 // which is dropped; drawing goes back to the picture finished last.
 bool finish_picture();
+// A wait is over: the frame that stopped halfway for it stops no more, and
+// what follows it (the board-fill transition, the rest of the frame) may
+// go straight into the back buffer again from the next flip on.
+void allow_drawing_straight();
 // Back to no picture finished, as in a window that has shown nothing yet.
 void forget_finished_picture();
 

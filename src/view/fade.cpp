@@ -9,8 +9,7 @@ void fade_step(FadeSteps& folded, unsigned char light, unsigned char cover, bool
 {
     const float step_light = static_cast<float>(light) / FULL;
     const float step_keep = 1.0f - static_cast<float>(cover) / FULL;
-    const bool in_time = step_in_time();
-    if (!in_time && !last) {
+    if (!draw_this_step(!folded.folding || last)) {
         folded.light = step_light + step_keep * folded.light;
         folded.keep *= step_keep;
         return;
@@ -21,5 +20,6 @@ void fade_step(FadeSteps& folded, unsigned char light, unsigned char cover, bool
     }
     const float all_light = step_light + step_keep * folded.light;
     draw(al_map_rgba_f(all_light, all_light, all_light, 1.0f - step_keep * folded.keep));
-    folded = FadeSteps{};
+    folded.light = 0.0f;
+    folded.keep = 1.0f;
 }
