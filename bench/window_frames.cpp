@@ -1,9 +1,10 @@
 // What a frame of the game costs in the real window, set against the least
-// a frame can cost there: a full-screen blit, the 3 ms spin and the flip,
-// presented the way the game presents. The flips are paced to 60 a second,
-// so a frame's work is measured from its start to the end of its flip with
-// the pacing's wait left out; it must stay well inside the 16.7 ms of a
-// frame. Measured at 1020 x 700 and again scaled to 1920 x 1080. Also times
+// a frame can cost there: a full-screen blit and the flip, presented the
+// way the game presents. The frames keep 60 steps a second, so a frame's
+// work is measured from its start to its end with every sleep of the
+// pacing left out; where it does not fit in the 16.7 ms of a frame, the
+// game leaves pictures out to keep its speed, and the pictures shown a
+// second tell how many. Measured at 1020 x 700 and again scaled to 1920 x 1080. Also times
 // the start-up, from the start of the game's process to its first flip of
 // the title, against a bare program that only opens a window and flips.
 //
@@ -26,10 +27,10 @@
 #include "app/play_setup.hpp"
 #include "app/startup.hpp"
 #include "host/back_buffer_check.hpp"
+#include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
 #include "play/frame_loop.hpp"
-#include "play/resets.hpp"
 #include "view/assets.hpp"
 #include "window_host.hpp"
 #include "world/board.hpp"
@@ -43,12 +44,15 @@ using FrameTimes = std::vector<double>;  // milliseconds
 
 constexpr double FRAME_SLOT_MS = 1000.0 / 60.0;
 
-// The work of each frame flipped from `first_flip` on: the time since the
-// flip before, less the pacing's wait.
-void add_frames_since(std::size_t first_flip, FrameTimes& into)
+// One step's work, in milliseconds: its whole time less the pacing's
+// sleeps.
+template <typename Step>
+double work_of(Step step)
 {
-    for (std::size_t i = first_flip + 1; i < bench_flip_times.size(); ++i)
-        into.push_back(1000.0 * (bench_flip_times[i] - bench_flip_times[i - 1] - bench_paced_waits[i]));
+    take_slept_seconds();
+    const double start = al_get_time();
+    step();
+    return 1000.0 * (al_get_time() - start - take_slept_seconds());
 }
 
 double percentile(FrameTimes times, int percent)
@@ -57,17 +61,18 @@ double percentile(FrameTimes times, int percent)
     return times[times.size() * percent / 100];
 }
 
+// Every floor frame is presented, one after another as fast as they come;
+// the game's frames then start on fresh refreshes.
 void floor_frames(int frames, FrameTimes& into)
 {
-    const std::size_t first = bench_flip_times.size();
-    for (int frame = 0; frame <= frames; ++frame) {
-        al_draw_bitmap(screen_background, 0, 0, 0);
-        const double start = al_get_time();
-        while (al_get_time() <= start + MOVING_FRAME_SPIN) {
-        }
-        host_flip();
+    for (int frame = 0; frame < frames; ++frame) {
+        into.push_back(work_of([] {
+            al_draw_bitmap(screen_background, 0, 0, 0);
+            finish_picture();
+            host_flip();
+        }));
     }
-    add_frames_since(first, into);
+    reset_frame_pacing();
 }
 
 // The game's frames and the floor's, taken in turns, so that whatever else
@@ -75,6 +80,8 @@ void floor_frames(int frames, FrameTimes& into)
 struct Comparison {
     FrameTimes floor;
     FrameTimes game;
+    double game_seconds = 0.0;
+    long game_flips = 0;
 };
 
 constexpr int TURNS = 10;
@@ -94,10 +101,14 @@ int arrow_round(int left, int top, int right, int bottom, int col, int row)
     return ALLEGRO_KEY_DOWN;
 }
 
-bool run_frames(PlayState& play, int frames)
+bool run_frames(PlayState& play, int frames, FrameTimes* work = nullptr)
 {
     for (int frame = 0; frame < frames; ++frame) {
-        if (!run_frame(play) || play.outcome != OUTCOME_NONE) {
+        bool ran = true;
+        const double took = work_of([&] { ran = run_frame(play); });
+        if (work)
+            work->push_back(took);
+        if (!ran || play.outcome != OUTCOME_NONE) {
             std::fprintf(stderr, "window_frames: the steered snake met an outcome; figures void\n");
             return false;
         }
@@ -109,10 +120,12 @@ bool compare_in_turns(PlayState& play, int frames, Comparison* comparison)
 {
     for (int turn = 0; turn < TURNS; ++turn) {
         floor_frames(frames / TURNS, comparison->floor);
-        const std::size_t first = bench_flip_times.size();
-        if (!run_frames(play, frames / TURNS))
+        const long flips_before = bench_flips;
+        const double start = al_get_time();
+        if (!run_frames(play, frames / TURNS, &comparison->game))
             return false;
-        add_frames_since(first, comparison->game);
+        comparison->game_seconds += al_get_time() - start;
+        comparison->game_flips += bench_flips - flips_before;
     }
     return true;
 }
@@ -241,9 +254,11 @@ void print_comparison(const char* what, const Comparison& comparison)
 {
     const double floor_ms = percentile(comparison.floor, 50);
     const double game_ms = percentile(comparison.game, 50);
-    std::printf("%-36s %6.2f ms (90%%: %6.2f ms)  floor %6.2f ms  %5.3f x the floor  %3.0f %% of a frame\n", what,
-                game_ms, percentile(comparison.game, 90), floor_ms, game_ms / floor_ms,
-                100.0 * game_ms / FRAME_SLOT_MS);
+    std::printf("%-36s %6.2f ms (90%%: %6.2f ms)  floor %6.2f ms  %5.3f x the floor  %3.0f %% of a frame"
+                "  %4.1f steps, %4.1f pictures a second\n",
+                what, game_ms, percentile(comparison.game, 90), floor_ms, game_ms / floor_ms,
+                100.0 * game_ms / FRAME_SLOT_MS, comparison.game.size() / comparison.game_seconds,
+                comparison.game_flips / comparison.game_seconds);
 }
 
 bool measure_both(int level_count, int frames, const char* size)
@@ -276,9 +291,9 @@ int main(int argc, char** argv)
     int level_count = 0;
     if (!init_game(&level_count))
         return 1;
-    std::printf("display %s; medians of %d frames each, the floor (a full-screen blit, the 3 ms spin\n"
-                "and the flip, presented as the game presents) measured in turns with them; a frame's\n"
-                "work is the time between its flips less the pacing's wait\n",
+    std::printf("display %s; medians of %d frames each, the floor (a full-screen blit and the flip,\n"
+                "presented as the game presents) measured in turns with them; a frame's work is its\n"
+                "time less the pacing's sleeps\n",
                 std::getenv("DISPLAY"), frames);
     if (!measure_both(level_count, frames, "1020 x 700"))
         return 1;

@@ -1,4 +1,4 @@
-// Mirrors the shipped host where time is spent: the same clock, rest and
+// Mirrors the shipped host where time is spent: the same clock, sleeps and
 // flip calls. Sound is left out: the mixer runs on the library's own thread
 // and would only add noise to the figures.
 
@@ -6,24 +6,34 @@
 
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
-#include "host/rest_until.hpp"
 #include "view/assets.hpp"
 
 std::function<int()> bench_held_key;
-std::vector<double> bench_flip_times;
-std::vector<double> bench_paced_waits;
+long bench_flips = 0;
 
 static int held_key = 0;
-static double waited = 0.0;
+static double slept = 0.0;
+
+double take_slept_seconds()
+{
+    const double taken = slept;
+    slept = 0.0;
+    return taken;
+}
 
 double host_time() { return al_get_time(); }
-void host_rest(double seconds) { al_rest(seconds); }
+void host_idle(double seconds)
+{
+    al_rest(seconds);
+    slept += seconds;
+}
 
 void host_wait_until(double moment)
 {
     const double start = al_get_time();
-    rest_until(moment);
-    waited += al_get_time() - start;
+    for (double now = start; now < moment; now = al_get_time())
+        al_rest(moment - now);
+    slept += al_get_time() - start;
 }
 void host_poll_keyboard() { held_key = bench_held_key ? bench_held_key() : 0; }
 bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
@@ -34,9 +44,7 @@ void host_flip()
     present_picture(back_buffer);
     al_flip_display();
     picture_flipped(back_buffer);
-    bench_flip_times.push_back(al_get_time());
-    bench_paced_waits.push_back(waited);
-    waited = 0.0;
+    ++bench_flips;
 }
 
 void host_play_sample(SampleId, float, float) {}

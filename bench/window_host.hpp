@@ -9,8 +9,8 @@
 
 // Asked at every poll for the arrow (or 0) to hold.
 extern std::function<int()> bench_held_key;
-// The clock at the return of every flip, and how long the pacing waited
-// before it: a frame's own work is the time between two flips less that
-// wait.
-extern std::vector<double> bench_flip_times;
-extern std::vector<double> bench_paced_waits;
+// Seconds the pacing slept since they were last taken: a frame's own work
+// is its whole time less these.
+double take_slept_seconds();
+// Flips since the start.
+extern long bench_flips;

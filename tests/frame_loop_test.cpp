@@ -139,23 +139,31 @@ TEST(FrameLoop, RRestartsTheLevelWithItsFullAllowance)
     }
 }
 
-TEST(FrameLoop, FramesRestAtRestAndSpinWhileTheSnakeIsUnderWay)
+// The rests are measured from the refresh the frame began at, not from
+// whenever the frame got round to them: its drawing counts toward them.
+// They are sleeps: a frame reads the clock a few times, never spins on it.
+TEST(FrameLoop, FramesRestAMillisecondAtRestAndThreeWhileTheSnakeIsUnderWay)
 {
     HeadlessPlay game;
     start_play(game, CLASSIC_GEOMETRY);
-    hold_keys(NOTHING);
-    ASSERT_EQ(run_frames(game, 1), 1);
-    EXPECT_EQ(host.rests, 1);
-    EXPECT_EQ(game.play.clock_running, 0);
-
-    // Frozen by an outcome, the snake keeps step 1 and the clock running.
-    game.play.step = 1;
-    const double before = host.now;
-    hold_keys(NOTHING);
-    ASSERT_EQ(run_frames(game, 1), 1);
-    EXPECT_EQ(host.rests, 1) << "no rest in a moving frame";
-    EXPECT_GT(host.now - before, 0.003);
-    EXPECT_EQ(game.play.clock_running, 1);
+    // The first flip starts the refreshes; the second is paced.
+    hold_keys(NOTHING, 2);
+    ASSERT_EQ(run_frames(game, 2), 2);
+    for (const bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "moving" : "at rest");
+        // Frozen by an outcome, the snake keeps step 1 and the clock running.
+        game.play.step = moving ? 1 : 0;
+        // The last flip was asked for half a refresh before its refresh.
+        const double refresh = host.slept_until.back() + 1.0 / 120;
+        host.slept_until.clear();
+        const long readings = host.readings;
+        hold_keys(NOTHING);
+        ASSERT_EQ(run_frames(game, 1), 1);
+        ASSERT_EQ(host.slept_until.size(), 2u) << "the rest, then the wait for the next refresh";
+        EXPECT_NEAR(host.slept_until[0] - refresh, moving ? 0.003 : 0.001, 1e-9);
+        EXPECT_LE(host.readings - readings, 3) << "no spin";
+        EXPECT_EQ(game.play.clock_running, moving ? 1 : 0);
+    }
 }
 
 TEST(FrameLoop, TheLabyrinthComposesTheLevelInItsFirstFrame)

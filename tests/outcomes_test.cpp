@@ -292,7 +292,9 @@ TEST_F(Outcomes, TimeUpInTheFrameOfTheClearWinsUntilTheClockPassesZero)
     ASSERT_EQ(heard_in_order(), (std::vector<std::string>{"level cleared", "time up", "life lost"}));
     for (const SampleStart& start : host.samples)
         EXPECT_EQ(start.flip, host.samples[0].flip) << "all in one frame";
-    EXPECT_GE(host.samples[2].at - host.samples[1].at, 0.1) << "the rest between time-up and life-lost";
+    // The rest is kept on the step clock, from the refresh the frame began
+    // at; the frame's own readings of the clock count toward it.
+    EXPECT_NEAR(host.samples[2].at - host.samples[1].at, 0.1, 0.002) << "the rest between time-up and life-lost";
 
     frames(game, NOTHING, 78);
     EXPECT_LT(game.play.clock_seconds, 0) << "the frozen snake keeps the clock running";

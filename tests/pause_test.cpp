@@ -70,7 +70,7 @@ TEST(Pause, SpaceAloneWaitsThroughItsReleaseForAnEndKey)
         check_pause();
         EXPECT_EQ(host.polls, 5) << "key " << end_key;
         EXPECT_EQ(host.flips, 1) << "key " << end_key;
-        EXPECT_EQ(host.rests, 0) << "the wait polls without resting";
+        EXPECT_EQ(host.idles, 4) << "a rest after each poll that does not end the pause";
     }
 }
 

@@ -164,6 +164,7 @@ void draw_stripes()
     al_clear_to_color(al_map_rgb(STRIPE_A.r, STRIPE_A.g, STRIPE_A.b));
     for (int x = 1; x < DISPLAY_WIDTH; x += 2)
         al_draw_line(x + 0.5f, 0, x + 0.5f, DISPLAY_HEIGHT, al_map_rgb(STRIPE_B.r, STRIPE_B.g, STRIPE_B.b), 1.0f);
+    finish_picture();
 }
 
 TEST(Presentation, AWholeMultipleKeepsEveryPixelASharpSquareOnBlackBars)
@@ -218,8 +219,8 @@ TEST(Presentation, AWindowChangedDuringTheWaitForEnterShowsTheLastFrameAgain)
             repainted = true;
             // Twice as large, then back to the first size: the same picture.
             take_picture_off_back_buffer();
-            present_shown_picture(resized);
-            present_shown_picture(resized_back);
+            present_picture(resized);
+            present_picture(resized_back);
             EXPECT_EQ(digest_of(resized_back), last_shown);
             EXPECT_NE(digest_of(screen_target), last_shown) << "the frame in the making is another picture";
             const Pixel corner = bitmap_pixel(resized, 2 * 150 + 1, 2 * 150 + 1);

@@ -27,7 +27,10 @@ TEST(Transition, FillsTheBoardRowByRowOneTileAFlip)
 
     // At its k-th flip, cells 0 to k (row-major) are tiled and k + 1 is not.
     int out_of_order = 0;
+    double first_flip = 0.0;
     host.on_flip = [&] {
+        if (host.flips == 1)
+            first_flip = host.now;
         const int shown = static_cast<int>(host.flips) - 1;
         out_of_order += cell_centre(shown) == UNTOUCHED;
         if (shown + 1 < BOARD_CELLS)
@@ -38,7 +41,7 @@ TEST(Transition, FillsTheBoardRowByRowOneTileAFlip)
 
     EXPECT_EQ(out_of_order, 0);
     EXPECT_EQ(host.flips, BOARD_CELLS);
-    EXPECT_EQ(host.rests, BOARD_CELLS);
+    EXPECT_NEAR(host.now - first_flip, (BOARD_CELLS - 1) / 60.0, 1e-6) << "a refresh a tile";
 
     const SpriteRect wall = sprite_rect(SPR_WALL);
     const Pixel tile = bitmap_pixel(sprites, wall.x + wall.width / 2, wall.y + wall.height / 2);

@@ -4,9 +4,9 @@
 
 #include "app/saved_game.hpp"
 #include "host/frame_pacing.hpp"
-#include "host/host.hpp"
 #include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
+#include "view/fade.hpp"
 #include "view/item_layer.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
@@ -18,17 +18,25 @@ constexpr int FADE_WIDTH = 1100;
 constexpr int FADE_HEIGHT = 750;
 // The whole shade tile, for a run that never chose a variant.
 constexpr int TITLE_SHADE_SIZE = 40;
+constexpr unsigned char VEIL_LIGHT = 1;
+constexpr unsigned char VEIL_COVER = 15;
+
+static void draw_veil(ALLEGRO_COLOR tint)
+{
+    SpriteRect shade = sprite_rect(SPR_SHADE);
+    if (cell_size == 0)
+        shade.width = shade.height = TITLE_SHADE_SIZE;
+    draw_sprite_tinted_scaled(shade, tint, 0, 0, FADE_WIDTH, FADE_HEIGHT);
+}
 
 // An almost black veil of alpha 15 each frame keeps 240/255 of the picture:
 // about 4 % is left after the 55 frames.
 void fade_to_black()
 {
-    SpriteRect shade = sprite_rect(SPR_SHADE);
-    if (cell_size == 0)
-        shade.width = shade.height = TITLE_SHADE_SIZE;
+    FadeSteps folded{true};
     for (int frame = 0; frame < FADE_FRAMES; ++frame) {
-        draw_sprite_tinted_scaled(shade, al_map_rgba(1, 1, 1, 15), 0, 0, FADE_WIDTH, FADE_HEIGHT);
-        host_rest(FADE_REST);
+        fade_step(folded, VEIL_LIGHT, VEIL_COVER, frame == FADE_FRAMES - 1, draw_veil);
+        step_rest(FADE_REST);
         show_frame();
     }
 }

@@ -8,6 +8,7 @@
 #include "host/host.hpp"
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
+#include "view/fade.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
 
@@ -67,35 +68,37 @@ static void compose_title_picture(const Records& records)
     al_set_target_bitmap(screen_target);
 }
 
+static void draw_title_tinted(ALLEGRO_COLOR tint) { al_draw_tinted_bitmap(screen_background, tint, 0, 0, 0); }
+
 // The back buffer is never cleared: each frame blends the picture over what
 // the frames before left, so it grows in to about 91 % of full brightness.
 static void fade_in()
 {
+    FadeSteps folded{false};
     for (int i = 0; i < FADE_IN_FRAMES; ++i) {
         const auto level_of_light = static_cast<unsigned char>(i);
-        al_draw_tinted_bitmap(screen_background,
-                              al_map_rgba(level_of_light, level_of_light, level_of_light, level_of_light), 0, 0,
-                              0);
+        fade_step(folded, level_of_light, level_of_light, i == FADE_IN_FRAMES - 1, draw_title_tinted);
         show_frame();
-        host_rest(FADE_IN_REST);
+        step_rest(FADE_IN_REST);
     }
 }
 
 // Each frame keeps (n - 1)/255 of what is on screen: black to the eye.
 static void fade_out()
 {
+    FadeSteps folded{true};
     for (int n = FADE_OUT_FRAMES; n >= 1; --n) {
         const auto light = static_cast<unsigned char>(n);
         const auto cover = static_cast<unsigned char>(256 - n);
-        al_draw_tinted_bitmap(screen_background, al_map_rgba(light, light, light, cover), 0, 0, 0);
+        fade_step(folded, light, cover, n == 1, draw_title_tinted);
         show_frame();
-        host_rest(FADE_OUT_REST);
+        step_rest(FADE_OUT_REST);
     }
 }
 
-// A busy poll, as the title waits for nothing else. Esc is tested before
-// the poll, so it acts one pass after it is seen; F1 wins over F2.
-static void wait_for_variant()
+// Esc is tested before the poll, so it acts one pass after it is seen (with
+// no rest in between); F1 wins over F2.
+static void choose_variant()
 {
     for (;;) {
         if (host_key_down(ALLEGRO_KEY_ESCAPE))
@@ -109,7 +112,16 @@ static void wait_for_variant()
             select_variant(LABYRINTH_GEOMETRY);
             return;
         }
+        if (!host_key_down(ALLEGRO_KEY_ESCAPE))
+            rest_between_polls();
     }
+}
+
+static void wait_for_variant()
+{
+    begin_wait();
+    choose_variant();
+    end_wait();
 }
 
 void run_title_screen(const Records& records)

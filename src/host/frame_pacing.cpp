@@ -4,43 +4,168 @@
 #include <cmath>
 
 #include "host/host.hpp"
+#include "host/picture_presenter.hpp"
 
 // The rhythm every timing of the game was made for: the snake moves a pixel
 // a frame, so on a faster screen it would run faster, and the levels'
 // countdowns were proven at this rate.
 constexpr double FRAME_SLOT = 1.0 / 60.0;
+// Drawing takes no time on the reference machine, yet some: a flip asked
+// for exactly at a refresh (after a rest of three whole refreshes) is
+// taken by the next one.
+constexpr double REFERENCE_DRAWING = 1e-6;
+// How far the game lets itself fall behind the step clock before it gives
+// up the time lost: a stall of the machine longer than this (a suspended
+// process, a swapping disk) is forgiven rather than made up in a rush of
+// steps the player could not follow.
+constexpr double LONGEST_CATCH_UP = 0.25;
+// However far behind, a picture every fourth refresh at least: a late one
+// is better than a screen that stands still while the game catches up.
+constexpr long long MOST_REFRESHES_WITHOUT_PICTURE = 4;
+// How quickly the estimate of a picture's drawing follows what it measures.
+constexpr double DRAWING_ESTIMATE_WEIGHT = 0.25;
+// A wait sleeps until the keyboard, a pad or the window has news, so a
+// key is answered as soon as it goes down; this bounds the sleep where no
+// news comes (a signal, a pad that is only ever polled).
+constexpr double LONGEST_POLL_REST = 0.004;
 
-// Slot n starts at slot_origin + n * FRAME_SLOT. The slots are absolute, so
-// 60 flips take exactly a second on average and nothing drifts.
-static bool slots_started = false;
-static double slot_origin = 0.0;
-static long long last_slot = 0;
+// Refresh n comes at refresh_origin + n * FRAME_SLOT: the moment the first
+// flip returned, then every sixtieth of a second. The refreshes are
+// absolute, so nothing drifts.
+static bool refreshes_started = false;
+static double refresh_origin = 0.0;
+static long long last_refresh = 0;
+static long long last_refresh_shown = 0;
+// Where the reference machine would be now, in the real clock's seconds.
+static double step_clock = 0.0;
 
-void reset_frame_pacing() { slots_started = false; }
+// This step was found too late to be shown.
+static bool step_late = false;
+static long drawn_count = 0;
+// The last step's picture was left out; a wait shows it.
+static bool picture_left_out = false;
 
-// The slot this flip takes: the one after the last flip's, or, for a frame
-// that comes late (a rest, a wait, a slow machine), the first one still to
-// come. The clock never races to make up the slots it lost.
-static void wait_for_slot()
+// How long a whole picture takes to draw here, measured from the start of
+// a step that draws one to its flip, less the rests in between (which a
+// quick machine sleeps through).
+static double drawing_estimate = 0.0;
+static bool measuring = false;
+static double drawing_started_at = 0.0;
+static double rested_since = 0.0;
+
+void reset_frame_pacing()
 {
-    const double now = host_time();
-    const auto due = static_cast<long long>(std::ceil((now - slot_origin) / FRAME_SLOT));
-    last_slot = std::max(last_slot + 1, due);
-    host_wait_until(slot_origin + static_cast<double>(last_slot) * FRAME_SLOT);
+    refreshes_started = false;
+    step_late = picture_left_out = measuring = false;
+    drawing_estimate = 0.0;
 }
 
-void show_frame()
+static double refresh_moment(long long refresh) { return refresh_origin + static_cast<double>(refresh) * FRAME_SLOT; }
+
+// The refresh at which the reference's flip would return if the step
+// flipped now: the first after the step clock, its drawing taking no time.
+static long long refresh_reached()
 {
-    if (slots_started) {
-        wait_for_slot();
-        host_flip();
+    const auto after_step_clock =
+        static_cast<long long>(std::floor((step_clock + REFERENCE_DRAWING - refresh_origin) / FRAME_SLOT)) + 1;
+    return std::max(last_refresh + 1, after_step_clock);
+}
+
+// A stall beyond the catch-up: the step clock jumps to the real one.
+static void forgive_stall(double now)
+{
+    if (now - refresh_moment(refresh_reached()) > LONGEST_CATCH_UP)
+        step_clock = std::max(step_clock, now);
+}
+
+static bool starved_of_pictures(long long refresh) { return refresh - last_refresh_shown >= MOST_REFRESHES_WITHOUT_PICTURE; }
+
+void step_rest(double seconds)
+{
+    if (!refreshes_started) {
+        host_wait_until(host_time() + seconds);
         return;
     }
+    step_clock += seconds;
+    rested_since += seconds;
+    host_wait_until(step_clock);
+}
+
+bool draw_this_step(bool needed)
+{
+    double now = 0.0;
+    if (refreshes_started) {
+        now = host_time();
+        forgive_stall(now);
+        const long long refresh = refresh_reached();
+        step_late = !starved_of_pictures(refresh) && now + drawing_estimate > refresh_moment(refresh);
+    }
+    const bool drawn = needed || !step_late;
+    if (drawn) {
+        ++drawn_count;
+        measuring = refreshes_started;
+        drawing_started_at = now;
+        rested_since = 0.0;
+    }
+    return drawn;
+}
+
+long steps_drawn() { return drawn_count; }
+
+static void measure_drawing(double now)
+{
+    if (!measuring)
+        return;
+    measuring = false;
+    const double drawing = std::max(0.0, now - drawing_started_at - rested_since);
+    drawing_estimate += DRAWING_ESTIMATE_WEIGHT * (drawing - drawing_estimate);
+}
+
+// On a screen with vsync the first flip returns at a refresh, which the
+// refreshes then follow. A flip is asked for half a refresh before its own,
+// which leaves a 60 Hz screen's flips exactly where its vsync puts them,
+// however the two clocks jitter.
+void show_frame()
+{
+    const bool drawn = finish_picture();
+    if (!refreshes_started) {
+        host_flip();
+        refresh_origin = step_clock = host_time();
+        last_refresh = last_refresh_shown = 0;
+        refreshes_started = true;
+        step_late = picture_left_out = measuring = false;
+        return;
+    }
+    const double now = host_time();
+    measure_drawing(now);
+    forgive_stall(now);
+    last_refresh = refresh_reached();
+    const double refresh = refresh_moment(last_refresh);
+    step_clock = refresh;
+    const bool too_late = now > refresh && !starved_of_pictures(last_refresh);
+    picture_left_out = !drawn || step_late || too_late;
+    step_late = false;
+    if (picture_left_out)
+        return;
+    host_wait_until(refresh - FRAME_SLOT / 2);
     host_flip();
-    // On a screen with vsync the first flip returns at a refresh. Slots half
-    // a refresh before each following one leave a 60 Hz screen's flips
-    // exactly where its vsync puts them, however the two clocks jitter.
-    slot_origin = host_time() - FRAME_SLOT / 2;
-    last_slot = 0;
-    slots_started = true;
+    last_refresh_shown = last_refresh;
+}
+
+void begin_wait()
+{
+    if (picture_left_out) {
+        host_flip();
+        last_refresh_shown = last_refresh;
+    }
+    picture_left_out = false;
+}
+
+void rest_between_polls() { host_idle(LONGEST_POLL_REST); }
+
+void end_wait()
+{
+    if (refreshes_started)
+        step_clock = std::max(step_clock, host_time());
+    allow_drawing_straight();
 }

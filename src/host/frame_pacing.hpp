@@ -1,9 +1,43 @@
 #pragma once
 
-// Every picture the game shows goes through here: no flip comes before its
-// slot on a steady clock of 60 slots a second, so the game runs as on a
-// 60 Hz screen with vsync whatever the screen does.
+// The game runs on the step clock: the clock of the machine every timing of
+// the game was made for, a 60 Hz screen with vsync and a graphics card that
+// draws in no time. There a rest lasts its length, drawing takes nothing and
+// a flip returns at the next refresh, so the snake moves 60 pixels a second
+// and a countdown counts real seconds. Here the step clock keeps that rhythm
+// against the real clock, whatever the screen does: where the machine is
+// quicker, the game sleeps until the step clock's moment; where it falls
+// behind, it goes on without sleeping and leaves out the pictures whose
+// refresh has already gone by, until it has caught up. A slow machine shows
+// fewer pictures, never a slower game.
+
+// A rest of the game's rhythm, measured on the step clock: the time the
+// frame took to draw counts toward it, and only what is left is slept.
+void step_rest(double seconds);
+
+// The end of a step: its picture shown at the refresh the step clock has
+// reached, or, where that refresh has gone by (or the picture went unseen),
+// not shown at all.
 void show_frame();
 
-// Forgets the slots: the next flip is shown at once and starts a new clock.
+// Asked at the start of a step that draws a whole picture (a frame of play,
+// a step of a fade): whether to draw it. Where its refresh has already gone
+// by, its picture will be left out, and a step whose picture is not
+// `needed` (nothing later draws over it or waits on it) is told not to draw
+// it: it may draw where nobody looks, or fold its work into the next step,
+// and the game catches up the sooner.
+bool draw_this_step(bool needed);
+// How many steps drew their whole picture so far.
+long steps_drawn();
+
+// The waits for a key draw nothing. At their start the picture drawn last
+// goes on screen if its refresh was missed; between their polls they sleep
+// until input comes (or a moment passes); at their end the step clock,
+// which stood still, goes on from the real clock.
+void begin_wait();
+void rest_between_polls();
+void end_wait();
+
+// Forgets the refreshes: the next flip is shown at once and starts a new
+// clock.
 void reset_frame_pacing();

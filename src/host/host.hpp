@@ -4,9 +4,9 @@
 
 #include "host/samples.hpp"
 
-// Every way the game touches the machine beyond drawing: the clock, rests
-// and the pacing's wait, the keyboard poll, key tests, the flip and
-// starting a sample. The game links one implementation: the real one,
+// Every way the game touches the machine beyond drawing: the clock, the
+// pacing's sleeps, the waits' idling, the keyboard poll, key tests, the flip
+// and starting a sample. The game links one implementation: the real one,
 // host/host_allegro.cpp, or the scripted one the tests drive frame by
 // frame. The polled key sets and the clock readings are then the only
 // inputs of a play, so a recorded script replays it. Everything else a host
@@ -14,14 +14,17 @@
 // beside it in host/ and is shared by every implementation.
 
 double host_time();
-void host_rest(double seconds);
-// Returns once the clock has reached `moment`, neither sooner nor much
-// later: the flips' pacing, not a rest of the game's own.
+// Sleeps until the clock has reached `moment`, neither sooner nor much
+// later (the step clock's rests and the flips' pacing: host/frame_pacing).
 void host_wait_until(double moment);
+// Sleeps between two polls of a wait until the keyboard, a pad or the
+// window has news, at most `seconds`.
+void host_idle(double seconds);
 void host_poll_keyboard();
 bool host_key_down(int keycode);
-// Shows `screen_target` in the window, scaled to it (host/picture_presenter),
-// and flips. The game calls it through show_frame, which paces it.
+// Shows the picture finished last in the window, scaled to it
+// (host/picture_presenter), and flips. The game calls it through
+// host/frame_pacing, which paces it.
 void host_flip();
 // Fire and forget, centred, played once.
 void host_play_sample(SampleId sample, float gain, float speed);

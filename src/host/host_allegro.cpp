@@ -5,7 +5,6 @@
 #include "host/display.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
-#include "host/rest_until.hpp"
 #include "host/samples.hpp"
 #include "host/window_events.hpp"
 
@@ -14,9 +13,15 @@ static ALLEGRO_KEYBOARD_STATE keyboard;
 
 double host_time() { return al_get_time(); }
 
-void host_rest(double seconds) { al_rest(seconds); }
+// A sleep wakes a little late, never early, so the moment is met to a
+// fraction of a millisecond without spinning.
+void host_wait_until(double moment)
+{
+    for (double now = al_get_time(); now < moment; now = al_get_time())
+        al_rest(moment - now);
+}
 
-void host_wait_until(double moment) { rest_until(moment); }
+void host_idle(double seconds) { sleep_until_window_event(seconds); }
 
 // Every wait polls, so a window resized, switched or uncovered while the
 // game draws nothing shows the picture again at once, at its new size.
@@ -24,7 +29,7 @@ void host_poll_keyboard()
 {
     al_get_keyboard_state(&keyboard);
     if (handle_window_events()) {
-        present_shown_picture(al_get_backbuffer(display));
+        present_picture(al_get_backbuffer(display));
         al_flip_display();
     }
 }

@@ -4,10 +4,13 @@
 
 #include "host/display.hpp"
 
-// The two bitmaps frames of play are drawn into in turns; `shown` is the
-// one last presented (none before the first present).
+// The two bitmaps frames of play are drawn into in turns; `finished` is the
+// one finished last (none before the first), and `presenting` says whether
+// any picture has been presented since: until then the game draws into one
+// bitmap, which is what a window without a back buffer shows.
 static ALLEGRO_BITMAP* pictures[2] = {nullptr, nullptr};
-static ALLEGRO_BITMAP* shown = nullptr;
+static ALLEGRO_BITMAP* finished = nullptr;
+static bool presenting = false;
 // The pictures are drawn smoothed, so that at a size between whole
 // multiples (a full screen, most windows) no row or column comes out twice
 // as thick as its neighbours; at its own size smoothing leaves every pixel
@@ -15,10 +18,17 @@ static ALLEGRO_BITMAP* shown = nullptr;
 // square instead: an unsmoothed copy is drawn there. (A bitmap's filtering
 // is fixed when it is made, hence the copy.)
 static ALLEGRO_BITMAP* sharp = nullptr;
-// While `straight`, `screen_target` and `shown` are the back buffer itself.
+// Where a frame too late to be shown is drawn: one pixel, to which the
+// library clips every drawing. `drawn_before_unseen` is where drawing goes
+// on after it.
+static ALLEGRO_BITMAP* unseen = nullptr;
+static ALLEGRO_BITMAP* drawn_before_unseen = nullptr;
+// While `straight`, `screen_target` and `finished` are the back buffer
+// itself.
 static bool back_buffer_kept = false;
 static bool straight_allowed = true;
 static bool straight = false;
+static ALLEGRO_BITMAP* straight_back_buffer = nullptr;
 
 PictureFrame picture_frame(int back_width, int back_height)
 {
@@ -49,8 +59,12 @@ bool create_screen_picture()
     al_set_new_bitmap_flags(flags & ~(ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR));
     sharp = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
     al_set_new_bitmap_flags(flags);
+    // Without it, a frame too late to be shown is drawn in full: slower to
+    // catch up, the same to see.
+    unseen = al_create_bitmap(1, 1);
     screen_target = pictures[0];
-    shown = nullptr;
+    finished = nullptr;
+    presenting = false;
     if (!pictures[0] || !pictures[1] || !sharp)
         return false;
     // The fades draw over what the window showed before: black, as a fresh
@@ -65,13 +79,13 @@ bool create_screen_picture()
 
 void release_screen_picture()
 {
-    for (ALLEGRO_BITMAP** picture : {&pictures[0], &pictures[1], &sharp}) {
+    for (ALLEGRO_BITMAP** picture : {&pictures[0], &pictures[1], &sharp, &unseen}) {
         if (*picture)
             al_destroy_bitmap(*picture);
         *picture = nullptr;
     }
-    screen_target = shown = nullptr;
-    straight = false;
+    screen_target = finished = drawn_before_unseen = nullptr;
+    presenting = straight = false;
 }
 
 void set_back_buffer_kept(bool kept) { back_buffer_kept = kept; }
@@ -89,40 +103,64 @@ void take_picture_off_back_buffer()
 {
     if (!straight)
         return;
-    ALLEGRO_BITMAP* const back_buffer = screen_target;
     al_set_target_bitmap(pictures[0]);
-    draw_replacing(back_buffer, {0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT});
-    screen_target = shown = pictures[0];
+    draw_replacing(straight_back_buffer, {0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT});
+    if (drawn_before_unseen == straight_back_buffer)
+        drawn_before_unseen = pictures[0];
+    if (screen_target == straight_back_buffer)
+        screen_target = pictures[0];
+    finished = pictures[0];
     straight = false;
+    al_set_target_bitmap(screen_target);
 }
 
 void picture_flipped(ALLEGRO_BITMAP* back_buffer)
 {
-    if (back_buffer_kept && straight_allowed && shown && al_get_bitmap_width(back_buffer) == DISPLAY_WIDTH &&
-        al_get_bitmap_height(back_buffer) == DISPLAY_HEIGHT) {
-        screen_target = shown = back_buffer;
+    if (back_buffer_kept && straight_allowed && finished && screen_target == finished &&
+        al_get_bitmap_width(back_buffer) == DISPLAY_WIDTH && al_get_bitmap_height(back_buffer) == DISPLAY_HEIGHT) {
+        screen_target = finished = straight_back_buffer = back_buffer;
         straight = true;
         al_set_target_bitmap(screen_target);
     }
 }
 
-void start_new_picture(bool may_stop_halfway)
+void start_new_picture(bool may_stop_halfway, bool seen)
 {
     straight_allowed = !may_stop_halfway;
     if (may_stop_halfway)
         take_picture_off_back_buffer();
-    if (!shown || shown != screen_target || straight)
+    if (!seen && unseen) {
+        drawn_before_unseen = screen_target;
+        screen_target = unseen;
+        al_set_target_bitmap(screen_target);
         return;
-    screen_target = shown == pictures[0] ? pictures[1] : pictures[0];
+    }
+    if (!presenting || finished != screen_target || straight)
+        return;
+    screen_target = finished == pictures[0] ? pictures[1] : pictures[0];
     al_set_target_bitmap(screen_target);
 }
 
-void forget_shown_picture()
+bool finish_picture()
+{
+    if (screen_target == unseen && unseen) {
+        screen_target = drawn_before_unseen;
+        al_set_target_bitmap(screen_target);
+        return false;
+    }
+    finished = screen_target;
+    return true;
+}
+
+void allow_drawing_straight() { straight_allowed = true; }
+
+void forget_finished_picture()
 {
     if (straight)
         screen_target = pictures[0];
     straight = false;
-    shown = nullptr;
+    finished = nullptr;
+    presenting = false;
     straight_allowed = true;
 }
 
@@ -143,14 +181,7 @@ static void draw_into(ALLEGRO_BITMAP* back_buffer, ALLEGRO_BITMAP* picture)
 
 void present_picture(ALLEGRO_BITMAP* back_buffer)
 {
-    if (straight)
-        return;
-    draw_into(back_buffer, screen_target);
-    shown = screen_target;
-}
-
-void present_shown_picture(ALLEGRO_BITMAP* back_buffer)
-{
+    presenting = true;
     if (!straight)
-        draw_into(back_buffer, shown ? shown : screen_target);
+        draw_into(back_buffer, finished ? finished : screen_target);
 }

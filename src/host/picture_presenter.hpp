@@ -36,19 +36,28 @@ void picture_flipped(ALLEGRO_BITMAP* back_buffer);
 void take_picture_off_back_buffer();
 
 // A frame of play draws the whole picture from its background up, so it
-// goes into the other of two bitmaps: the one on screen stays whole, to be
-// shown again if the frame waits halfway (the wait for Enter, which only a
-// frame showing an outcome can reach). A frame that cannot stop halfway
-// draws straight into the back buffer where the driver allows it. Effects
-// that draw over what is on screen (the fades, the transition, the pause
-// veil) keep drawing into the picture shown.
-void start_new_picture(bool may_stop_halfway);
-// Back to no picture shown, as in a window that has shown nothing yet.
-void forget_shown_picture();
+// goes into the other of two bitmaps: the picture finished last stays
+// whole, to be shown (again) if the frame waits halfway (the wait for
+// Enter, which only a frame showing an outcome can reach). A frame that
+// cannot stop halfway draws straight into the back buffer where the driver
+// allows it. A frame that comes too late to be shown and that nothing will
+// draw over (`seen` false) draws into a single pixel instead: nobody would
+// see its picture, and the next frame draws the whole picture again.
+// Effects that draw over what is on screen (the fades, the transition, the
+// pause veil) keep drawing into the picture finished last.
+void start_new_picture(bool may_stop_halfway, bool seen);
+// At the end of a step: the picture drawn so far is complete and becomes
+// the one a present shows. False for a picture drawn where nobody looks,
+// which is dropped; drawing goes back to the picture finished last.
+bool finish_picture();
+// A wait is over: the frame that stopped halfway for it stops no more, and
+// what follows it (the board-fill transition, the rest of the frame) may
+// go straight into the back buffer again from the next flip on.
+void allow_drawing_straight();
+// Back to no picture finished, as in a window that has shown nothing yet.
+void forget_finished_picture();
 
-// The picture as drawn so far, onto black around it. It is then the
-// picture shown; drawing goes on into `screen_target`.
+// The picture finished last, onto black around it, at the back buffer's
+// size: at a flip, and again for a window resized, switched or uncovered
+// while the game waits and draws nothing.
 void present_picture(ALLEGRO_BITMAP* back_buffer);
-// The picture shown, again, at the back buffer's present size: for a window
-// resized, switched or uncovered while the game waits and draws nothing.
-void present_shown_picture(ALLEGRO_BITMAP* back_buffer);

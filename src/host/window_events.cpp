@@ -14,8 +14,8 @@ void watch_window(ALLEGRO_DISPLAY* watched)
     if (!window_events)
         return;
     al_register_event_source(window_events, al_get_display_event_source(watched));
-    // Only for F11: the game itself polls the keyboard and never reads its
-    // events.
+    // For F11, and to wake a wait when a key goes down: the game itself
+    // polls the keyboard and never reads its events.
     if (al_is_keyboard_installed())
         al_register_event_source(window_events, al_get_keyboard_event_source());
 }
@@ -53,3 +53,12 @@ bool handle_window_events()
 }
 
 bool window_close_requested() { return close_requested; }
+
+// The events stay in the queue for the next poll to handle.
+void sleep_until_window_event(double seconds)
+{
+    if (window_events)
+        al_wait_for_event_timed(window_events, nullptr, static_cast<float>(seconds));
+    else
+        al_rest(seconds);
+}

@@ -14,3 +14,6 @@ void watch_window(ALLEGRO_DISPLAY* watched);
 // True when what the window shows is no longer the picture.
 bool handle_window_events();
 bool window_close_requested();
+// Sleeps until the window or the keyboard has an event to look at, at most
+// `seconds`: a wait then answers a key as soon as it goes down.
+void sleep_until_window_event(double seconds);

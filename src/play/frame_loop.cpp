@@ -61,7 +61,11 @@ bool run_frame(PlayState& play)
         return false;
     host_poll_keyboard();
     const bool labyrinth = variant == VARIANT_LABYRINTH;
-    start_new_picture(play.outcome != OUTCOME_NONE);
+    // A frame too late for its refresh is played all the same, its picture
+    // drawn where nobody looks; but not one that a pause will veil and
+    // show, nor one that may wait for Enter halfway.
+    const bool may_stop_halfway = play.outcome != OUTCOME_NONE;
+    start_new_picture(may_stop_halfway, draw_this_step(may_stop_halfway || pause_asked()));
     // A frame that composes a new attempt still shows the old background.
     draw_play_background(labyrinth && play.board_composed);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "play/steering.hpp"
 #include "view/hud.hpp"
@@ -97,7 +98,7 @@ static void collapse(PlayState& play)
     if (play.outcome == OUTCOME_NONE) {
         if (play.length > 0)
             --play.length;
-        host_rest(COLLAPSE_FRAME_REST);
+        step_rest(COLLAPSE_FRAME_REST);
         if (play.outcome_frames == 0)
             play_crash();
         ++play.outcome_frames;
@@ -166,7 +167,7 @@ static void take_life(PlayState& play)
         --play.lives;
     if (play.outcome == OUTCOME_TIME_UP) {
         play_time_up();
-        host_rest(TIME_UP_SOUND_GAP);
+        step_rest(TIME_UP_SOUND_GAP);
     }
     play_life_lost();
 }

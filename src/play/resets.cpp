@@ -1,13 +1,13 @@
 #include "play/resets.hpp"
 
+#include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "view/background.hpp"
 #include "view/transition.hpp"
 
-constexpr double WAIT_POLL_REST = 0.001;
 constexpr double REST_FRAME_SECONDS = 0.001;
 
-void wait_for_enter()
+static void wait_for_enter_or_esc()
 {
     for (;;) {
         if (host_key_down(ALLEGRO_KEY_ENTER))
@@ -15,21 +15,27 @@ void wait_for_enter()
         host_poll_keyboard();
         if (host_key_down(ALLEGRO_KEY_ESCAPE))
             return;
-        host_rest(WAIT_POLL_REST);
+        if (!host_key_down(ALLEGRO_KEY_ENTER))
+            rest_between_polls();
     }
 }
 
+void wait_for_enter()
+{
+    begin_wait();
+    wait_for_enter_or_esc();
+    end_wait();
+}
+
+// Both rests are kept on the step clock, which the flips follow: the pixel
+// a frame moves in step with the refreshes whatever a sleep's granularity.
 void pace_frame(PlayState& play)
 {
     if (play.step == 0) {
-        host_rest(REST_FRAME_SECONDS);
+        step_rest(REST_FRAME_SECONDS);
         return;
     }
-    // A spin, not a sleep: a sleep's granularity would make the pixel a
-    // frame stutter.
-    const double start = host_time();
-    while (host_time() <= start + MOVING_FRAME_SPIN) {
-    }
+    step_rest(MOVING_FRAME_REST);
     play.clock_running = 1;
 }
 

@@ -5,9 +5,9 @@
 // Blocks until Enter or Esc; an Enter already down in the frame's poll
 // ends it at once. Draws nothing: the screen keeps the last frame.
 void wait_for_enter();
-// The rhythm of a frame: a 3 ms spin while the snake moves (or stands
+// The rhythm of a frame: a 3 ms rest while the snake moves (or stands
 // frozen by an outcome), a 1 ms rest while it waits for a key.
-constexpr double MOVING_FRAME_SPIN = 0.003;
+constexpr double MOVING_FRAME_REST = 0.003;
 void pace_frame(PlayState& play);
 
 void restart_classic_play(PlayState& play);

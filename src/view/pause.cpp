@@ -17,8 +17,8 @@ constexpr int PAUSE_PANEL_Y = 310;
 
 // Enter is tested before each poll and the others after it: Enter held
 // with Space in the frame's poll ends the pause at once, an arrow held with
-// Space only if it is still down at the pause's first poll. No rest: the
-// pause answers on the next poll.
+// Space only if it is still down at the pause's first poll. The rest
+// between polls is left out when the next test will end the pause.
 static void wait_for_resume_key()
 {
     for (;;) {
@@ -28,18 +28,24 @@ static void wait_for_resume_key()
         for (int key : {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ESCAPE})
             if (host_key_down(key))
                 return;
+        if (!host_key_down(ALLEGRO_KEY_ENTER))
+            rest_between_polls();
     }
 }
+
+bool pause_asked() { return host_key_down(ALLEGRO_KEY_SPACE); }
 
 // The keyboard keeps the state polled here until the next frame polls: an
 // Esc that ends the pause is still seen by that frame's leave test.
 void check_pause()
 {
-    if (!host_key_down(ALLEGRO_KEY_SPACE))
+    if (!pause_asked())
         return;
     draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE), al_map_rgba(VEIL_GREY, VEIL_GREY, VEIL_GREY, VEIL_ALPHA), 0, 0,
                               VEIL_WIDTH, VEIL_HEIGHT);
     draw_sprite(sprite_rect(SPR_PAUSE), PAUSE_PANEL_X, PAUSE_PANEL_Y);
     show_frame();
+    begin_wait();
     wait_for_resume_key();
+    end_wait();
 }

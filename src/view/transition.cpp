@@ -1,7 +1,6 @@
 #include "view/transition.hpp"
 
 #include "host/frame_pacing.hpp"
-#include "host/host.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 
@@ -14,7 +13,7 @@ void run_board_fill_transition()
     for (int row = 0; row < BOARD_ROWS; ++row) {
         for (int col = 0; col < BOARD_COLS; ++col) {
             draw_sprite_scaled(tile, cell_left(col), cell_top(row), cell_size, cell_size);
-            host_rest(STEP_REST);
+            step_rest(STEP_REST);
             show_frame();
         }
     }

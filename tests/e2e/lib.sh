@@ -14,12 +14,14 @@ WORK=$(mktemp -d /tmp/glidora-e2e-XXXXXX)
 XVFB_PID=
 GAME_PID=
 PROBE_PID=
+WINDOW_MANAGER_PID=
 
 # Waits for the X server to be gone, so the next test cannot mistake a
 # dying server for its own.
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
     [ -n "$PROBE_PID" ] && kill "$PROBE_PID" 2>/dev/null || true
+    [ -n "$WINDOW_MANAGER_PID" ] && kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
@@ -63,6 +65,17 @@ start_display() {
         fi
     done
     fail "no free X display number"
+}
+
+# A small window manager (openbox) on the test's screen, as a desktop has.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    wait_until 20 "the window manager" window_manager_running
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # The game's own folder: media/ copied, so each test may change it.
@@ -295,6 +308,33 @@ press_until_shown() {
     read -r answer <&8 || fail "the screen probe has stopped"
     [ "$answer" != error ] || fail "the screen probe cannot watch $region"
     [ "$answer" = shown ] || fail "$what: not within $seconds seconds of pressing $key"
+}
+
+# --- The picture wherever the window lies ------------------------------------
+
+# The top-left corner of the inside of the window WINDOW on the screen, and
+# its size.
+window_geometry() {
+    xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+window_is() {
+    [ "$(window_geometry | awk '{ print $3 "x" $4 }')" = "$1" ]
+}
+
+# A region of the 1020 x 700 picture (WxH+X+Y) where the window shows it:
+# scaled by the picture's scale and moved by its place in the window.
+SCALE=1
+OFFSET_X=0
+OFFSET_Y=0
+picture_region() {
+    local x y w h
+    read -r x y w h < <(window_geometry)
+    awk -v r="$1" -v s="$SCALE" -v ox=$((x + OFFSET_X)) -v oy=$((y + OFFSET_Y)) 'BEGIN {
+        split(r, p, "[x+]")
+        printf "%dx%d+%d+%d\n", p[1] * s, p[2] * s, ox + p[3] * s, oy + p[4] * s
+    }'
 }
 
 # Starts the game and waits for the title.

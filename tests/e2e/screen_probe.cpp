@@ -25,6 +25,10 @@
 // read the monotonic clock in seconds when it returned, then the count and bounding box of the pixels
 // inside the colour box: a record of where something moved and when, taken
 // by the probe itself, so a test's own delays do not enter it.
+//
+//   glidora_screen_probe clock
+//
+// prints the same monotonic clock, to time a key pressed against a track.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -246,6 +250,10 @@ int track(Display* x, int count, char** words)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "clock") == 0) {
+        std::printf("%.6f\n", seconds_now());
+        return 0;
+    }
     Display* x = XOpenDisplay(nullptr);
     if (!x) {
         std::fprintf(stderr, "screen_probe: no X display\n");

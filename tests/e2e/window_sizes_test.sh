@@ -8,13 +8,7 @@ source "$(dirname "$0")/lib.sh"
 SCREEN_WIDTH=1920
 SCREEN_HEIGHT=1200
 start_display "${SCREEN_WIDTH}x$SCREEN_HEIGHT"
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-trap 'kill "$OPENBOX_PID" 2>/dev/null || true; cleanup' EXIT
-manager_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-wait_until 20 "the window manager" manager_running
+start_window_manager
 prepare_media
 
 start_game
@@ -24,27 +18,6 @@ WINDOW=$(wait_for_window)
 xprop -id "$WINDOW" WM_NAME | grep -q '= "GLIDORA"$' || fail "the window's title: $(xprop -id "$WINDOW" WM_NAME)"
 icons=$(xprop -id "$WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 [ "$icons" = "Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] || fail "the window's icons: '$icons'"
-
-# --- Reading the picture wherever the window lies ----------------------------
-# The top-left corner of the window's inside on the screen, and its size.
-window_geometry() {
-    xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-
-# A region of the 1020 x 700 picture (WxH+X+Y) where the window shows it:
-# scaled by the picture's scale and moved by its place in the window.
-SCALE=1
-OFFSET_X=0
-OFFSET_Y=0
-picture_region() {
-    local x y w h
-    read -r x y w h < <(window_geometry)
-    awk -v r="$1" -v s="$SCALE" -v ox=$((x + OFFSET_X)) -v oy=$((y + OFFSET_Y)) 'BEGIN {
-        split(r, p, "[x+]")
-        printf "%dx%d+%d+%d\n", p[1] * s, p[2] * s, ox + p[3] * s, oy + p[4] * s
-    }'
-}
 
 # The logo at the panel's top, and the green heading "INFORMACJE" of the
 # classic panel below it.
@@ -66,9 +39,6 @@ shows_scaled_picture() {
         for (c = 1; c <= 3; c++) if (x[c] - y[c] > 8 || y[c] - x[c] > 8) exit 1
         exit !(n > 0.5 * n1 * s * s && n < 1.6 * n1 * s * s)
     }'
-}
-window_is() {
-    [ "$(window_geometry | awk '{ print $3 "x" $4 }')" = "$1" ]
 }
 
 wait_until 60 "the title" screen_brightens "$(picture_region 320x1+350+330)" 0.2 1

@@ -110,7 +110,7 @@ std::string full_dump(const HeadlessPlay& game)
         << p.lock_left << p.lock_right << p.lock_up << p.lock_down << ' ' << p.head_col << ' ' << p.head_row << '\n';
     for (std::size_t i = 0; i < game.trail_x.size(); ++i)
         out << game.trail_x[i] << ',' << game.trail_y[i] << ' ';
-    out << '\n' << host.now << ' ' << host.polls << ' ' << host.flips << ' ' << host.rests << ' ' << host.readings;
+    out << '\n' << host.now << ' ' << host.polls << ' ' << host.flips << ' ' << host.idles << ' ' << host.readings;
     for (const SampleStart& s : host.samples)
         out << ' ' << s.sample << ':' << s.gain << ':' << s.speed << ':' << s.flip;
     return out.str();

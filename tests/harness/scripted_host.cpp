@@ -22,7 +22,7 @@ void reset_host()
 {
     host = ScriptedHost{};
     reset_frame_pacing();
-    forget_shown_picture();
+    forget_finished_picture();
 }
 
 void hold_keys(const KeySet& held, int frames)
@@ -35,19 +35,21 @@ double host_time()
 {
     ++host.readings;
     host.now += host.reading_step;
+    if (host.on_reading)
+        host.on_reading();
     return host.now;
 }
 
-void host_rest(double seconds)
+void host_idle(double seconds)
 {
-    ++host.rests;
+    ++host.idles;
     host.now += seconds;
 }
 
 // Exact: the virtual clock has no scheduler to overshoot.
 void host_wait_until(double moment)
 {
-    ++host.paced_waits;
+    host.slept_until.push_back(moment);
     host.now = std::max(host.now, moment);
 }
 
@@ -87,6 +89,7 @@ void host_flip()
     if (host.back_buffer)
         present_picture(host.back_buffer);
     ++host.flips;
+    host.now += host.present_cost;
     if (host.refresh_rate > 0) {
         const double period = 1.0 / host.refresh_rate;
         host.now = (std::floor(host.now / period) + 1.0) * period;

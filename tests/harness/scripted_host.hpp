@@ -26,13 +26,16 @@ struct SampleStart {
 };
 
 struct ScriptedHost {
-    // Virtual seconds. Every reading moves the clock a little, so a spin on
-    // it ends; a rest moves it by the rest. A flip waits for the next
-    // refresh of a screen with vsync at `refresh_rate` (refreshes at whole
-    // multiples of its period), or returns at once when it is 0.
+    // Virtual seconds. Every reading moves the clock a little; a sleep until
+    // a moment moves it there; a wait's idling between two polls lasts its
+    // whole length (the script's keys come with the next poll, no sooner).
+    // A flip first spends `present_cost` presenting, then waits for the
+    // next refresh of a screen with vsync at `refresh_rate` (refreshes at
+    // whole multiples of its period), or returns at once when it is 0.
     double now = 1000.0;
     double reading_step = 0.0005;
     double refresh_rate = 60.0;
+    double present_cost = 0.0;
 
     // The window's back buffer. None: the game draws into what is shown. With
     // one, every flip presents the picture into it first, and
@@ -55,16 +58,20 @@ struct ScriptedHost {
     long poll_budget = 50'000'000;
     bool budget_spent = false;
 
-    // Called after every flip, to look at each picture as it is shown, and
-    // after every poll, to act while the game waits.
+    // Called after every flip, to look at each picture as it is shown,
+    // after every poll, to act while the game waits, and at every reading
+    // of the clock, before it is answered (a slow machine's drawing).
     std::function<void()> on_flip;
     std::function<void()> on_poll;
+    std::function<void()> on_reading;
 
     long polls = 0;
     long flips = 0;
-    long rests = 0;
-    long paced_waits = 0;
+    long idles = 0;
     long readings = 0;
+    // Every moment the game slept until: the step clock's rests and the
+    // flips' pacing.
+    std::vector<double> slept_until;
     std::vector<SampleStart> samples;
 
     // Recording: every polled key set, in order. The clock readings need

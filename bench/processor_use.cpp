@@ -1,0 +1,301 @@
+// How much of a processor core the game takes in each state a player leaves
+// it in, set against the floor: a program that draws one full-screen
+// picture and flips 60 times a second, sleeping in between
+// (floor_window). A share is the processor time of the whole process, every
+// thread counted (the software rasteriser's too), over the wall time it was
+// taken in. Also times the fade-out from F1 to the first frame of play.
+//
+// Starts the real game from a scratch copy of media/, presses its keys with
+// xdotool and reads the screen to know when a state is reached. Needs an X
+// display of the window's size:
+//     xvfb-run -s "-screen 0 1020x700x24" build/bench/processor_use [GAME]
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double MEASURED_SECONDS = 5.0;
+constexpr double SLOT = 1.0 / 60.0;
+
+double monotonic_seconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void sleep_for(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+pid_t start(const std::vector<std::string>& command, const std::string& folder)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> words = command;
+    std::vector<char*> args;
+    for (std::string& word : words)
+        args.push_back(word.data());
+    args.push_back(nullptr);
+    pid_t child = -1;
+    if (posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ) != 0)
+        child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+void run(const std::vector<std::string>& command)
+{
+    const pid_t child = start(command, "");
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+}
+
+void key(const char* how, const char* name) { run({"xdotool", how, name}); }
+
+void tap(const char* name)
+{
+    key("keydown", name);
+    sleep_for(0.1);
+    key("keyup", name);
+}
+
+// Processor seconds of a process so far, all its threads.
+double processor_seconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t after_name = line.rfind(')');
+    if (after_name == std::string::npos)
+        return 0.0;
+    std::istringstream fields(line.substr(after_name + 2));
+    std::string field;
+    // From the state (field 3) on: user time is field 14, system time 15.
+    for (int number = 3; number < 14; ++number)
+        fields >> field;
+    double user = 0.0, system = 0.0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Percent of one core over the next few seconds.
+double share(pid_t pid)
+{
+    const double cpu_before = processor_seconds(pid);
+    const double wall_before = monotonic_seconds();
+    sleep_for(MEASURED_SECONDS);
+    const double cpu = processor_seconds(pid) - cpu_before;
+    return 100.0 * cpu / (monotonic_seconds() - wall_before);
+}
+
+struct GameScreen {
+    Display* x = nullptr;
+
+    // Mean red, green and blue (0 to 255) of a region.
+    void mean(int left, int top, int width, int height, double rgb[3]) const
+    {
+        rgb[0] = rgb[1] = rgb[2] = 0.0;
+        XImage* image = XGetImage(x, DefaultRootWindow(x), left, top, width, height, AllPlanes, ZPixmap);
+        if (!image)
+            return;
+        for (int y = 0; y < height; ++y) {
+            for (int xx = 0; xx < width; ++xx) {
+                const unsigned long pixel = XGetPixel(image, xx, y);
+                for (int channel = 0; channel < 3; ++channel)
+                    rgb[channel] += static_cast<double>((pixel >> (16 - 8 * channel)) & 0xff);
+            }
+        }
+        XDestroyImage(image);
+        for (int channel = 0; channel < 3; ++channel)
+            rgb[channel] /= width * height;
+    }
+
+    // As the eye weighs the channels, 0 to 1.
+    double brightness(int left, int top, int width, int height) const
+    {
+        double rgb[3];
+        mean(left, top, width, height, rgb);
+        return (0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2]) / 255.0;
+    }
+
+    // The title has faded in once its menu frame's line is lit; the play
+    // screen is up once the board's backdrop is drawn; the crash banner's
+    // left end is red.
+    bool title() const { return brightness(350, 330, 320, 1) > 0.2; }
+    bool play() const { return brightness(600, 200, 200, 200) > 0.15; }
+    bool crash_banner() const
+    {
+        double rgb[3];
+        mean(354, 305, 20, 30, rgb);
+        return rgb[0] > 150 && rgb[1] < 90 && rgb[2] < 90;
+    }
+};
+
+bool wait_for(const std::function<bool()>& shown, double seconds)
+{
+    for (const double deadline = monotonic_seconds() + seconds; monotonic_seconds() < deadline;) {
+        if (shown())
+            return true;
+        sleep_for(0.002);
+    }
+    return false;
+}
+
+bool ended(pid_t pid, double seconds)
+{
+    for (const double deadline = monotonic_seconds() + seconds; monotonic_seconds() < deadline;) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return true;
+        sleep_for(0.05);
+    }
+    return false;
+}
+
+struct Figures {
+    double floor[2] = {0.0, 0.0};
+    double title = 0.0;
+    double classic_moving = 0.0;
+    double classic_waiting = 0.0;
+    double labyrinth_resting = 0.0;
+    double paused = 0.0;
+    double fade_out = 0.0;
+};
+
+bool measure_floor(const std::string& floor_window, double* figure)
+{
+    const pid_t floor = start({floor_window}, "");
+    if (floor <= 0)
+        return false;
+    sleep_for(2.0);
+    *figure = share(floor);
+    kill(floor, SIGTERM);
+    waitpid(floor, nullptr, 0);
+    return true;
+}
+
+// The title's wait, F1, the classic snake sent up, its crash and the wait
+// for Enter after it.
+bool measure_classic(const std::string& game, const std::string& folder, const GameScreen& screen, Figures& figures)
+{
+    const pid_t pid = start({game}, folder);
+    if (pid <= 0 || !wait_for([&] { return screen.title(); }, 60.0))
+        return false;
+    sleep_for(2.0);  // the fade-in's end
+    figures.title = share(pid);
+
+    key("keydown", "F1");
+    const double pressed = monotonic_seconds();
+    if (!wait_for([&] { return screen.play(); }, 30.0))
+        return false;
+    figures.fade_out = monotonic_seconds() - pressed;
+    key("keyup", "F1");
+
+    sleep_for(0.5);
+    key("keydown", "Up");
+    sleep_for(1.0);
+    figures.classic_moving = share(pid);
+    key("keyup", "Up");
+    if (!wait_for([&] { return screen.crash_banner(); }, 30.0))
+        return false;
+    sleep_for(2.0);  // the banner's growth
+    figures.classic_waiting = share(pid);
+    tap("Escape");
+    return ended(pid, 20.0);
+}
+
+// F2, the labyrinth's first level at rest before any key, then paused.
+bool measure_labyrinth(const std::string& game, const std::string& folder, const GameScreen& screen, Figures& figures)
+{
+    fs::remove(folder + "/media/stg.txt");
+    const pid_t pid = start({game}, folder);
+    if (pid <= 0 || !wait_for([&] { return screen.title(); }, 60.0))
+        return false;
+    sleep_for(2.0);
+    tap("F2");
+    if (!wait_for([&] { return screen.play(); }, 30.0))
+        return false;
+    sleep_for(1.0);
+    figures.labyrinth_resting = share(pid);
+    tap("space");
+    sleep_for(0.5);
+    figures.paused = share(pid);
+    tap("Escape");
+    sleep_for(0.2);
+    tap("Escape");
+    return ended(pid, 20.0);
+}
+
+void print_row(const char* what, double game, double floor)
+{
+    std::printf("  %-34s %6.1f %%   %5.2f x the floor\n", what, game, game / floor);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string game = argc > 1 ? fs::absolute(argv[1]).string() : GAME_BINARY;
+    GameScreen screen;
+    screen.x = XOpenDisplay(nullptr);
+    if (!screen.x) {
+        std::fprintf(stderr, "processor_use: needs an X display (xvfb-run -s \"-screen 0 1020x700x24\")\n");
+        return 1;
+    }
+    char folder_name[] = "/tmp/glidora-bench-XXXXXX";
+    if (!mkdtemp(folder_name))
+        return 1;
+    const std::string folder = folder_name;
+    fs::copy(fs::path(SOURCE_DIR) / "media", fs::path(folder) / "media", fs::copy_options::recursive);
+    fs::remove(folder + "/media/rekordy.txt");
+
+    Figures figures;
+    bool measured = measure_floor(FLOOR_WINDOW, &figures.floor[0]);
+    measured = measured && measure_classic(game, folder, screen, figures);
+    measured = measured && measure_labyrinth(game, folder, screen, figures);
+    measured = measured && measure_floor(FLOOR_WINDOW, &figures.floor[1]);
+    fs::remove_all(folder);
+    if (!measured) {
+        std::fprintf(stderr, "processor_use: a state was not reached; no figures\n");
+        return 1;
+    }
+
+    const double floor = (figures.floor[0] + figures.floor[1]) / 2;
+    std::printf("%s on display %s; percent of one core over %.0f s in each state\n", game.c_str(),
+                std::getenv("DISPLAY"), MEASURED_SECONDS);
+    std::printf("  %-34s %6.1f %%   (%.1f %% before the game, %.1f %% after)\n", "floor: a picture flipped 60/s",
+                floor, figures.floor[0], figures.floor[1]);
+    print_row("title, waiting for a key", figures.title, floor);
+    print_row("classic, moving", figures.classic_moving, floor);
+    print_row("classic, waiting after the crash", figures.classic_waiting, floor);
+    print_row("labyrinth, at rest", figures.labyrinth_resting, floor);
+    print_row("labyrinth, paused", figures.paused, floor);
+    std::printf("  %-34s %6.3f s   (129 refreshes at 60 Hz: %.3f s)\n", "F1 to the first frame of play",
+                figures.fade_out, 129 * SLOT);
+    XCloseDisplay(screen.x);
+    return 0;
+}
