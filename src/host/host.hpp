@@ -5,8 +5,8 @@
 #include "host/samples.hpp"
 
 // Every way the game touches the machine beyond drawing: the clock, rests
-// and the pacing's wait, the keyboard poll, key tests, the flip and
-// starting a sample. The game links one implementation: the real one,
+// and the pacing's wait, the keyboard poll (gamepads included), key tests,
+// the flip and starting a sample. The game links one implementation: the real one,
 // host/host_allegro.cpp, or the scripted one the tests drive frame by
 // frame. The polled key sets and the clock readings are then the only
 // inputs of a play, so a recorded script replays it. Everything else a host
@@ -18,8 +18,13 @@ void host_rest(double seconds);
 // Returns once the clock has reached `moment`, neither sooner nor much
 // later: the flips' pacing, not a rest of the game's own.
 void host_wait_until(double moment);
+// Polls the keyboard and every gamepad: a pad's buttons and directions
+// count as the keys they stand for (host/pad_mapping), seen exactly where
+// a key would be.
 void host_poll_keyboard();
 bool host_key_down(int keycode);
+// Whether a gamepad was connected at the last poll.
+bool host_gamepad_connected();
 // Shows `screen_target` in the window, scaled to it (host/picture_presenter),
 // and flips. The game calls it through show_frame, which paces it.
 void host_flip();
