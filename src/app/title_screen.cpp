@@ -48,8 +48,8 @@ constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CEN
 // Under the way out, while a gamepad is connected: its two buttons for the
 // two choices, named as the common pads print them (south A, east B).
 constexpr const char* PAD_CHOICES_TEXT = "Pad: A – wersja tradycyjna, B – wersja LABIRYNT";
-constexpr TitleText PAD_CHOICES_LINE = {&font_small,           100, 100, 100, TITLE_CENTRE_X, 485,
-                                        ALLEGRO_ALIGN_CENTRE, PAD_CHOICES_TEXT};
+constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 485, ALLEGRO_ALIGN_CENTRE,
+                                        PAD_CHOICES_TEXT};
 // The band of the picture the line lies in, below everything else.
 constexpr int PAD_LINE_TOP = 482;
 constexpr int PAD_LINE_BOTTOM = 512;
