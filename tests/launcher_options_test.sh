@@ -37,9 +37,9 @@ while read -r lang usage words; do
         grep -qw -- "$word" "$out/stdout" || fail "--help in $lang says nothing of $word"
     done
 done <<'TABLE'
-C.UTF-8      Usage:   arrows Space snake
-en_GB.UTF-8  Usage:   arrows Space snake
-pl_PL.UTF-8  Użycie:  strzałki Spacja węża
+C.UTF-8      Usage:   arrows Space snake Gamepad Start Select
+en_GB.UTF-8  Usage:   arrows Space snake Gamepad Start Select
+pl_PL.UTF-8  Użycie:  strzałki Spacja węża Pad Start Select
 TABLE
 
 for arguments in "-h" "--help --version" "--version x" "x" "--"; do

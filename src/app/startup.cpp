@@ -11,6 +11,7 @@
 
 #include "host/back_buffer_check.hpp"
 #include "host/game_window.hpp"
+#include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/samples.hpp"
 #include "host/window_events.hpp"
@@ -117,6 +118,7 @@ bool init_game(int* level_count)
     }
     if (!al_install_keyboard())
         report("cannot be opened", "the keyboard");
+    start_gamepads();
     if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())
         report("cannot be initialised", "Allegro's add-ons");
     start_sound();

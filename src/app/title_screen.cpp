@@ -46,6 +46,16 @@ static const TitleText TITLE_TEXTS_IN_FRAME[] = {
 // The first credit line, with its text made from the records.
 constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE, ""};
 
+// Under the way out, while a gamepad is connected: its two buttons for the
+// two choices, named as the common pads print them (south A, east B).
+constexpr const char* PAD_CHOICES_TEXT = "Pad: A – wersja tradycyjna, B – wersja LABIRYNT";
+constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 485, ALLEGRO_ALIGN_CENTRE,
+                                        PAD_CHOICES_TEXT};
+// The band of the picture the line lies in, below everything else.
+constexpr int PAD_LINE_TOP = 482;
+constexpr int PAD_LINE_BOTTOM = 512;
+static bool pad_line_shown = false;
+
 static void draw_title_text(const TitleText& text, const char* words)
 {
     al_draw_text(*text.font, al_map_rgb(text.r, text.g, text.b), text.x, text.y, text.align, words);
@@ -65,10 +75,17 @@ static void compose_title_picture(const Records& records)
     for (const TitleText& text : TITLE_TEXTS_IN_FRAME)
         draw_title_text(text);
     draw_title_text(RECORDS_CREDIT_LINE, records_credit_line(records).c_str());
+    pad_line_shown = host_gamepad_connected();
+    if (pad_line_shown)
+        draw_title_text(PAD_CHOICES_LINE);
     al_set_target_bitmap(screen_target);
 }
 
 static void draw_title_tinted(ALLEGRO_COLOR tint) { al_draw_tinted_bitmap(screen_background, tint, 0, 0, 0); }
+
+// The fade-in's step i adds i/255 of the picture and keeps (255 - i)/255 of
+// the screen.
+static unsigned char fade_in_light(int frame) { return static_cast<unsigned char>(frame); }
 
 // The back buffer is never cleared: each frame blends the picture over what
 // the frames before left, so it grows in to about 91 % of full brightness.
@@ -76,8 +93,7 @@ static void fade_in()
 {
     FadeSteps folded{false};
     for (int i = 0; i < FADE_IN_FRAMES; ++i) {
-        const auto level_of_light = static_cast<unsigned char>(i);
-        fade_step(folded, level_of_light, level_of_light, i == FADE_IN_FRAMES - 1, draw_title_tinted);
+        fade_step(folded, fade_in_light(i), fade_in_light(i), i == FADE_IN_FRAMES - 1, draw_title_tinted);
         show_frame();
         step_rest(FADE_IN_REST);
     }
@@ -96,6 +112,28 @@ static void fade_out()
     }
 }
 
+// A pad plugged in or pulled out while the title waits shows or hides its
+// line. The band is blended up from black exactly as the fade-in blended
+// the whole picture, so the line comes out as light as the rest.
+static void follow_pad_line()
+{
+    if (host_gamepad_connected() == pad_line_shown)
+        return;
+    pad_line_shown = !pad_line_shown;
+    al_set_target_bitmap(screen_background);
+    al_draw_filled_rectangle(0, PAD_LINE_TOP, TITLE_WIDTH, PAD_LINE_BOTTOM, al_map_rgb(0, 0, 0));
+    if (pad_line_shown)
+        draw_title_text(PAD_CHOICES_LINE);
+    al_set_target_bitmap(screen_target);
+    al_draw_filled_rectangle(0, PAD_LINE_TOP, TITLE_WIDTH, PAD_LINE_BOTTOM, al_map_rgb(0, 0, 0));
+    for (int i = 0; i < FADE_IN_FRAMES; ++i) {
+        const unsigned char light = fade_in_light(i);
+        al_draw_tinted_bitmap_region(screen_background, al_map_rgba(light, light, light, light), 0, PAD_LINE_TOP,
+                                     TITLE_WIDTH, PAD_LINE_BOTTOM - PAD_LINE_TOP, 0, PAD_LINE_TOP, 0);
+    }
+    show_frame_during_wait();
+}
+
 // Esc is tested before the poll, so it acts one pass after it is seen (with
 // no rest in between); F1 wins over F2.
 static void choose_variant()
@@ -104,6 +142,7 @@ static void choose_variant()
         if (host_key_down(ALLEGRO_KEY_ESCAPE))
             return;
         host_poll_keyboard();
+        follow_pad_line();
         if (host_key_down(ALLEGRO_KEY_F1)) {
             select_variant(CLASSIC_GEOMETRY);
             return;

@@ -169,3 +169,9 @@ void end_wait()
         step_clock = std::max(step_clock, host_time());
     allow_drawing_straight();
 }
+
+void show_frame_during_wait()
+{
+    end_wait();
+    show_frame();
+}

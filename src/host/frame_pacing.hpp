@@ -37,6 +37,9 @@ long steps_drawn();
 void begin_wait();
 void rest_between_polls();
 void end_wait();
+// A picture drawn while a wait goes on (the title's line for a pad that
+// comes or goes): shown at the next refresh.
+void show_frame_during_wait();
 
 // Forgets the refreshes: the next flip is shown at once and starts a new
 // clock.

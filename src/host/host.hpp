@@ -5,10 +5,10 @@
 #include "host/samples.hpp"
 
 // Every way the game touches the machine beyond drawing: the clock, the
-// pacing's sleeps, the waits' idling, the keyboard poll, key tests, the flip
-// and starting a sample. The game links one implementation: the real one,
-// host/host_allegro.cpp, or the scripted one the tests drive frame by
-// frame. The polled key sets and the clock readings are then the only
+// pacing's sleeps, the waits' idling, the keyboard poll (gamepads
+// included), key tests, the flip and starting a sample. The game links one
+// implementation: the real one, host/host_allegro.cpp, or the scripted one
+// the tests drive frame by frame. The polled key sets and the clock readings are then the only
 // inputs of a play, so a recorded script replays it. Everything else a host
 // could need (the window, its events, the samples, the pictures) lives
 // beside it in host/ and is shared by every implementation.
@@ -20,8 +20,13 @@ void host_wait_until(double moment);
 // Sleeps between two polls of a wait until the keyboard, a pad or the
 // window has news, at most `seconds`.
 void host_idle(double seconds);
+// Polls the keyboard and every gamepad: a pad's buttons and directions
+// count as the keys they stand for (host/pad_mapping), seen exactly where
+// a key would be.
 void host_poll_keyboard();
 bool host_key_down(int keycode);
+// Whether a gamepad was connected at the last poll.
+bool host_gamepad_connected();
 // Shows the picture finished last in the window, scaled to it
 // (host/picture_presenter), and flips. The game calls it through
 // host/frame_pacing, which paces it.

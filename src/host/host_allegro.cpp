@@ -3,13 +3,16 @@
 #include <allegro5/allegro_audio.h>
 
 #include "host/display.hpp"
+#include "host/gamepads.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/samples.hpp"
 #include "host/window_events.hpp"
 
-// The keyboard as last polled; every key test reads it.
+// The keyboard and the pads' keys as last polled; every key test reads
+// them.
 static ALLEGRO_KEYBOARD_STATE keyboard;
+static HeldKeys pad_keys;
 
 double host_time() { return al_get_time(); }
 
@@ -32,14 +35,18 @@ void host_poll_keyboard()
         present_picture(al_get_backbuffer(display));
         al_flip_display();
     }
+    pad_keys.reset();
+    read_gamepads(pad_keys);
 }
 
 bool host_key_down(int keycode)
 {
     if (keycode == ALLEGRO_KEY_ESCAPE && window_close_requested())
         return true;
-    return al_key_down(&keyboard, keycode);
+    return al_key_down(&keyboard, keycode) || pad_keys.test(keycode);
 }
+
+bool host_gamepad_connected() { return gamepad_connected(); }
 
 // The back buffer is drawn whole at every flip, whatever the driver left in
 // it, unless the game drew straight into it.

@@ -1,6 +1,7 @@
 #include "host/window_events.hpp"
 
 #include "host/game_window.hpp"
+#include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
 
 static ALLEGRO_DISPLAY* window = nullptr;
@@ -18,6 +19,10 @@ void watch_window(ALLEGRO_DISPLAY* watched)
     // polls the keyboard and never reads its events.
     if (al_is_keyboard_installed())
         al_register_event_source(window_events, al_get_keyboard_event_source());
+    // For the pads coming and going; their buttons and sticks are polled
+    // too, their events only wake a wait.
+    if (al_is_joystick_installed())
+        al_register_event_source(window_events, al_get_joystick_event_source());
 }
 
 bool handle_window_events()
@@ -44,6 +49,9 @@ bool handle_window_events()
                 toggle_full_screen(window);
                 repaint = true;
             }
+            break;
+        case ALLEGRO_EVENT_JOYSTICK_CONFIGURATION:
+            reconfigure_gamepads();
             break;
         default:
             break;

@@ -3,14 +3,17 @@
 #include <allegro5/allegro.h>
 
 // What the window asks of the game while it draws and waits: to close, to
-// take a new size, to go full screen. The game polls the keyboard and never
-// reads its events; only the window's are read, at every poll and flip.
+// take a new size, to go full screen; and a gamepad come or gone. The game
+// polls the keyboard and the pads and never reads their events; only the
+// window's and the pads' comings and goings are read, at every poll and
+// flip.
 
 // From now on the window's close button counts as Esc, wherever Esc is
 // tested.
 void watch_window(ALLEGRO_DISPLAY* watched);
 // Everything the window asked for since the last look: the close button
-// latches, a new size is taken on, F11 switches to full screen and back.
+// latches, a new size is taken on, F11 switches to full screen and back,
+// a pad plugged in or pulled out is taken on.
 // True when what the window shows is no longer the picture.
 bool handle_window_events();
 bool window_close_requested();

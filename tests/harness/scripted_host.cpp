@@ -31,6 +31,12 @@ void hold_keys(const KeySet& held, int frames)
         host.script.push_back(held);
 }
 
+void hold_pads(const PadSet& connected, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        host.pad_script.push_back(connected);
+}
+
 double host_time()
 {
     ++host.readings;
@@ -65,6 +71,14 @@ void host_poll_keyboard()
     } else {
         host.current = host.after_script;
     }
+    if (!host.pad_script.empty()) {
+        host.pads = host.pad_script.front();
+        host.pad_script.pop_front();
+    } else {
+        host.pads = host.pads_after_script;
+    }
+    for (const PadState& pad : host.pads)
+        hold_pad_keys(pad, host.current);
     if (host.recording)
         host.recorded_polls.push_back(host.current);
     if (host.on_poll)
@@ -72,6 +86,8 @@ void host_poll_keyboard()
 }
 
 bool host_key_down(int keycode) { return host.current.test(keycode); }
+
+bool host_gamepad_connected() { return !host.pads.empty(); }
 
 // Stripes of colours no picture of the game is made of.
 static void scramble(ALLEGRO_BITMAP* back_buffer)

@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "host/host.hpp"
+#include "host/pad_mapping.hpp"
 
 // The host the tests link: a virtual clock, a keyboard script that hands
-// out one key set per poll, a flip counter and a log of sample starts.
+// out one key set per poll, a pad script beside it, a flip counter and a
+// log of sample starts.
 
-using KeySet = std::bitset<ALLEGRO_KEY_MAX>;
+using KeySet = HeldKeys;
+
+// The pads connected at one poll, each as the driver would read it; none
+// connected when empty.
+using PadSet = std::vector<PadState>;
 
 KeySet keys(std::initializer_list<int> held);
 
@@ -51,6 +57,12 @@ struct ScriptedHost {
     // `after_script`.
     std::deque<KeySet> script;
     KeySet after_script;
+    // One pad set per poll, beside the keys; when used up, polls return
+    // `pads_after_script`. Every key a pad stands for is added to the
+    // poll's key set, through the game's own mapping.
+    std::deque<PadSet> pad_script;
+    PadSet pads_after_script;
+    PadSet pads;
     KeySet current;
 
     // A run that polls this often is stuck in a wait: from then on every
@@ -74,7 +86,7 @@ struct ScriptedHost {
     std::vector<double> slept_until;
     std::vector<SampleStart> samples;
 
-    // Recording: every polled key set, in order. The clock readings need
+    // Recording: every polled key set (the pads' keys in it), in order. The clock readings need
     // no record: the virtual clock follows from the polls alone.
     bool recording = false;
     std::vector<KeySet> recorded_polls;
@@ -87,3 +99,5 @@ extern ScriptedHost host;
 void reset_host();
 // Appends `frames` polls of the same key set.
 void hold_keys(const KeySet& held, int frames = 1);
+// Appends `frames` polls of the same pads.
+void hold_pads(const PadSet& connected, int frames = 1);

@@ -1,0 +1,48 @@
+#include "host/pad_mapping.hpp"
+
+#include <cmath>
+
+struct PadButtonKey {
+    int button;
+    int key;
+};
+
+// South confirms and takes the first choice, east the second, as on most
+// pads' menus. Select leaves at once, like Esc, so nothing else sits on
+// it; Start pauses, as Start does in nearly every game. West, the
+// shoulders, the triggers and the guide button are left alone: a thumb
+// resting on them changes nothing.
+constexpr PadButtonKey PAD_BUTTON_KEYS[] = {
+    {BTN_SOUTH, ALLEGRO_KEY_ENTER},  {BTN_SOUTH, ALLEGRO_KEY_F1},    {BTN_EAST, ALLEGRO_KEY_F2},
+    {BTN_NORTH, ALLEGRO_KEY_R},      {BTN_START, ALLEGRO_KEY_SPACE}, {BTN_SELECT, ALLEGRO_KEY_ESCAPE},
+};
+
+// sin(22.5 degrees): a push within 22.5 degrees of an axis holds that
+// axis's arrow alone; between two axes it holds both, as two arrows held
+// at once on the keyboard.
+constexpr float DIAGONAL_SHARE = 0.38268343f;
+
+static void hold_direction_keys(float x, float y, HeldKeys& keys)
+{
+    const float reach = std::hypot(x, y);
+    if (!(reach >= STICK_DEAD_ZONE))
+        return;
+    const float share = reach * DIAGONAL_SHARE;
+    if (x <= -share)
+        keys.set(ALLEGRO_KEY_LEFT);
+    if (x >= share)
+        keys.set(ALLEGRO_KEY_RIGHT);
+    if (y <= -share)
+        keys.set(ALLEGRO_KEY_UP);
+    if (y >= share)
+        keys.set(ALLEGRO_KEY_DOWN);
+}
+
+void hold_pad_keys(const PadState& pad, HeldKeys& keys)
+{
+    for (const PadButtonKey& pair : PAD_BUTTON_KEYS)
+        if (pad.buttons.test(pair.button))
+            keys.set(pair.key);
+    hold_direction_keys(pad.stick_x, pad.stick_y, keys);
+    hold_direction_keys(pad.dpad_x, pad.dpad_y, keys);
+}
