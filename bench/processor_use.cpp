@@ -6,8 +6,11 @@
 // taken in. Also times the fade-out from F1 to the first frame of play.
 //
 // Starts the real game from a scratch copy of media/, presses its keys with
-// xdotool and reads the screen to know when a state is reached. Needs an X
-// display of the window's size:
+// xdotool and reads the screen to know when a state is reached. The game
+// gets no sound device unless ALSOFT_DRIVERS says otherwise: a silent one
+// (ALSOFT_DRIVERS=null) adds the sound library's own threads, which mix
+// and poll in every state, whatever the game does. Needs an X display of
+// the window's size:
 //     xvfb-run -s "-screen 0 1020x700x24" build/bench/processor_use [GAME]
 
 #include <X11/Xlib.h>
@@ -260,6 +263,7 @@ void print_row(const char* what, double game, double floor)
 int main(int argc, char** argv)
 {
     const std::string game = argc > 1 ? fs::absolute(argv[1]).string() : GAME_BINARY;
+    setenv("ALSOFT_DRIVERS", "none", 0);
     GameScreen screen;
     screen.x = XOpenDisplay(nullptr);
     if (!screen.x) {
@@ -285,8 +289,8 @@ int main(int argc, char** argv)
     }
 
     const double floor = (figures.floor[0] + figures.floor[1]) / 2;
-    std::printf("%s on display %s; percent of one core over %.0f s in each state\n", game.c_str(),
-                std::getenv("DISPLAY"), MEASURED_SECONDS);
+    std::printf("%s on display %s, sound device: %s; percent of one core over %.0f s in each state\n",
+                game.c_str(), std::getenv("DISPLAY"), std::getenv("ALSOFT_DRIVERS"), MEASURED_SECONDS);
     std::printf("  %-34s %6.1f %%   (%.1f %% before the game, %.1f %% after)\n", "floor: a picture flipped 60/s",
                 floor, figures.floor[0], figures.floor[1]);
     print_row("title, waiting for a key", figures.title, floor);

@@ -28,10 +28,15 @@ static bool layer_holds_the_board()
     return true;
 }
 
+// The background is opaque, so it is copied rather than blended: every
+// pixel comes out the same, and the rasteriser need not read the picture
+// beneath it, the largest single cost of a frame drawn in software.
 void draw_play_background(bool items_may_be_included)
 {
     layer_shown = items_may_be_included && layer_holds_the_board();
+    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
     al_draw_bitmap(layer_shown ? layer : screen_background, 0, 0, 0);
+    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);
 }
 
 // Between the background and the items only a new composition changes the
