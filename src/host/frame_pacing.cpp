@@ -19,9 +19,10 @@ constexpr double REFERENCE_DRAWING = 1e-6;
 // process, a swapping disk) is forgiven rather than made up in a rush of
 // steps the player could not follow.
 constexpr double LONGEST_CATCH_UP = 0.25;
-// However far behind, a picture every fourth refresh at least: a late one
-// is better than a screen that stands still while the game catches up.
-constexpr long long MOST_REFRESHES_WITHOUT_PICTURE = 4;
+// However far behind, a picture every eighth refresh at least: a late one
+// is better than a screen that stands still while the game catches up, yet
+// so few that a machine short of time can still afford them.
+constexpr long long MOST_REFRESHES_WITHOUT_PICTURE = 8;
 // How quickly the estimate of a picture's drawing follows what it measures.
 constexpr double DRAWING_ESTIMATE_WEIGHT = 0.25;
 // A wait sleeps until the keyboard, a pad or the window has news, so a
