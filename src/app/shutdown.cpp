@@ -6,6 +6,8 @@
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/display_connection.hpp"
+#include "host/session_signals.hpp"
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
 #include "view/sprites.hpp"
@@ -20,13 +22,16 @@ constexpr int FADE_HEIGHT = 750;
 constexpr int TITLE_SHADE_SIZE = 40;
 
 // An almost black veil of alpha 15 each frame keeps 240/255 of the picture:
-// about 4 % is left after the 55 frames.
+// about 4 % is left after the 55 frames. A session that is ending gets none
+// of it: it may take the screen away any moment.
 void fade_to_black()
 {
     SpriteRect shade = sprite_rect(SPR_SHADE);
     if (cell_size == 0)
         shade.width = shade.height = TITLE_SHADE_SIZE;
     for (int frame = 0; frame < FADE_FRAMES; ++frame) {
+        if (session_ending())
+            return;
         draw_sprite_tinted_scaled(shade, al_map_rgba(1, 1, 1, 15), 0, 0, FADE_WIDTH, FADE_HEIGHT);
         host_rest(FADE_REST);
         show_frame();
@@ -52,6 +57,8 @@ static void release_display_and_bitmaps()
 void shutdown_game(int lives, int clock_seconds)
 {
     save_game_on_exit(lives, clock_seconds);
+    if (display_lost())
+        leave_without_display();
     fade_to_black();
     release_display_and_bitmaps();
 }

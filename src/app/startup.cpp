@@ -13,6 +13,8 @@
 #include "host/game_window.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/samples.hpp"
+#include "host/display_connection.hpp"
+#include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
 #include "view/sprites.hpp"
@@ -111,10 +113,12 @@ static void check_play_picture()
 
 bool init_game(int* level_count)
 {
+    watch_session_signals();
     if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
         report("cannot be initialised", "Allegro");
         return false;
     }
+    watch_display_connection();
     if (!al_install_keyboard())
         report("cannot be opened", "the keyboard");
     if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())

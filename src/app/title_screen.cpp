@@ -6,6 +6,7 @@
 #include "app/records_line.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
+#include "host/session_signals.hpp"
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/sprites.hpp"
@@ -72,6 +73,8 @@ static void compose_title_picture(const Records& records)
 static void fade_in()
 {
     for (int i = 0; i < FADE_IN_FRAMES; ++i) {
+        if (session_ending())
+            return;
         const auto level_of_light = static_cast<unsigned char>(i);
         al_draw_tinted_bitmap(screen_background,
                               al_map_rgba(level_of_light, level_of_light, level_of_light, level_of_light), 0, 0,
@@ -85,6 +88,8 @@ static void fade_in()
 static void fade_out()
 {
     for (int n = FADE_OUT_FRAMES; n >= 1; --n) {
+        if (session_ending())
+            return;
         const auto light = static_cast<unsigned char>(n);
         const auto cover = static_cast<unsigned char>(256 - n);
         al_draw_tinted_bitmap(screen_background, al_map_rgba(light, light, light, cover), 0, 0, 0);

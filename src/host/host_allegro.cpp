@@ -7,6 +7,8 @@
 #include "host/picture_presenter.hpp"
 #include "host/rest_until.hpp"
 #include "host/samples.hpp"
+#include "host/display_connection.hpp"
+#include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 
 // The keyboard as last polled; every key test reads it.
@@ -19,27 +21,32 @@ void host_rest(double seconds) { al_rest(seconds); }
 void host_wait_until(double moment) { rest_until(moment); }
 
 // Every wait polls, so a window resized, switched or uncovered while the
-// game draws nothing shows the picture again at once, at its new size.
+// game draws nothing shows the picture again at once, at its new size. A
+// window whose display is gone has nothing more to ask.
 void host_poll_keyboard()
 {
     al_get_keyboard_state(&keyboard);
-    if (handle_window_events()) {
+    if (!display_lost() && handle_window_events()) {
         present_shown_picture(al_get_backbuffer(display));
         al_flip_display();
     }
 }
 
+// The close button, a signal and a lost display all leave as Esc does.
 bool host_key_down(int keycode)
 {
-    if (keycode == ALLEGRO_KEY_ESCAPE && window_close_requested())
+    if (keycode == ALLEGRO_KEY_ESCAPE && (window_close_requested() || session_ending()))
         return true;
     return al_key_down(&keyboard, keycode);
 }
 
 // The back buffer is drawn whole at every flip, whatever the driver left in
-// it, unless the game drew straight into it.
+// it, unless the game drew straight into it. Nothing is sent to a server
+// that is gone.
 void host_flip()
 {
+    if (display_lost())
+        return;
     handle_window_events();
     ALLEGRO_BITMAP* const back_buffer = al_get_backbuffer(display);
     present_picture(back_buffer);

@@ -1,0 +1,73 @@
+#include "host/display_connection.hpp"
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+
+// Set on whichever thread met the break, read by the game's own.
+static_assert(std::atomic<bool>::is_always_lock_free);
+static std::atomic<bool> connection_lost{false};
+
+// The process goes on after a break: the X library has marked the
+// connection broken, and from then on every call on it fails at once
+// instead of waiting for the server.
+static void carry_on(Display*, void*) {}
+
+// The window system opens its two connections (one for its events, one for
+// drawing) itself, and the X library fetches a connection's exit handler
+// before it calls the error handler: the exit handler has to be there from
+// the moment a connection opens. So every connection the process opens
+// comes through here, the library's own XOpenDisplay wrapped.
+extern "C" Display* XOpenDisplay(const char* name)
+{
+    using OpenDisplay = Display* (*)(const char*);
+    static const auto open_display = reinterpret_cast<OpenDisplay>(dlsym(RTLD_NEXT, "XOpenDisplay"));
+    Display* connection = open_display ? open_display(name) : nullptr;
+    if (connection)
+        XSetIOErrorExitHandler(connection, carry_on, nullptr);
+    return connection;
+}
+
+// Runs on whichever thread met the break, the window system's event thread
+// as often as the game's own in a flip, with the connection locked for that
+// thread alone. It touches nothing of the play and takes no lock, so it can
+// race nothing and wait for nothing; the game's own thread saves, with its
+// own values, at its next key test. It gives the connection's lock back,
+// which the library's handler, meant never to return, keeps: a broken
+// connection answers every call at once, and no other thread may be left
+// waiting for this one.
+static int note_lost_connection(Display* connection)
+{
+    connection_lost.store(true);
+    XUnlockDisplay(connection);
+    return 0;
+}
+
+static XErrorHandler library_error_handler = nullptr;
+
+// A broken connection makes the GL driver report its failed requests as
+// protocol errors, and the library's handler would end the process for
+// them. Before the break an error is the library's business, as ever.
+static int pass_errors_until_lost(Display* connection, XErrorEvent* error)
+{
+    if (connection_lost.load())
+        return 0;
+    return library_error_handler(connection, error);
+}
+
+void watch_display_connection()
+{
+    XSetIOErrorHandler(note_lost_connection);
+    library_error_handler = XSetErrorHandler(pass_errors_until_lost);
+}
+
+bool display_lost() { return connection_lost.load(); }
+
+void leave_without_display()
+{
+    std::fprintf(stderr, "glidora: the display %s: connection lost\n", XDisplayName(nullptr));
+    _exit(1);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the game does when its connection to the X server breaks (a crashed
+// or ended desktop session). The X library's own answer is to end the
+// process from whichever thread met the break, which is often the window
+// system's event thread, while the game's own thread still draws: the
+// labyrinth went unsaved and the process died of the library's shutdown
+// running beside it. Here the break is only noted, and the game's own
+// thread reads it as Esc and leaves through its shutdown.
+
+// From start-up on, once the library has set up its threads (the X library
+// must be told of them first).
+void watch_display_connection();
+
+bool display_lost();
+
+// Nothing more can be shown: says which display was lost, in one line on
+// standard error, and ends the process with status 1 without the library's
+// own shutdown, which would talk to the dead server.
+[[noreturn]] void leave_without_display();
