@@ -54,11 +54,18 @@ static void release_display_and_bitmaps()
     }
 }
 
+// A session that is ending gets the save and nothing more: no fade, and the
+// display and the bitmaps are left to the library's own shutdown at exit,
+// which releases the bitmaps before their display instead of first copying
+// every one of them off the graphics card, half a second on a software
+// renderer. A display that is gone cannot be released at all.
 void shutdown_game(int lives, int clock_seconds)
 {
     save_game_on_exit(lives, clock_seconds);
     if (display_lost())
         leave_without_display();
+    if (session_ending())
+        return;
     fade_to_black();
     release_display_and_bitmaps();
 }

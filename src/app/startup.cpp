@@ -114,11 +114,11 @@ static void check_play_picture()
 bool init_game(int* level_count)
 {
     watch_session_signals();
+    watch_display_connection();
     if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
         report("cannot be initialised", "Allegro");
         return false;
     }
-    watch_display_connection();
     if (!al_install_keyboard())
         report("cannot be opened", "the keyboard");
     if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())
@@ -146,5 +146,6 @@ bool init_game(int* level_count)
     *level_count = count_levels();
     if (*level_count < 1)
         report("missing or holds no level", LEVEL_FILE);
+    answer_lost_display();
     return healthy;
 }

@@ -10,6 +10,7 @@
 // Set on whichever thread met the break, read by the game's own.
 static_assert(std::atomic<bool>::is_always_lock_free);
 static std::atomic<bool> connection_lost{false};
+static std::atomic<bool> game_answers{false};
 
 // The process goes on after a break: the X library has marked the
 // connection broken, and from then on every call on it fails at once
@@ -33,14 +34,18 @@ extern "C" Display* XOpenDisplay(const char* name)
 
 // Runs on whichever thread met the break, the window system's event thread
 // as often as the game's own in a flip, with the connection locked for that
-// thread alone. It touches nothing of the play and takes no lock, so it can
-// race nothing and wait for nothing; the game's own thread saves, with its
-// own values, at its next key test. It gives the connection's lock back,
-// which the library's handler, meant never to return, keeps: a broken
+// thread alone. During start-up there is nothing to save, and the window
+// being made could not go on without its server: the process ends here.
+// Later the handler touches nothing of the play and takes no lock, so it
+// can race nothing and wait for nothing; the game's own thread saves, with
+// its own values, at its next key test. It gives the connection's lock
+// back, which the library's handler, meant never to return, keeps: a broken
 // connection answers every call at once, and no other thread may be left
 // waiting for this one.
 static int note_lost_connection(Display* connection)
 {
+    if (!game_answers.load())
+        leave_without_display();
     connection_lost.store(true);
     XUnlockDisplay(connection);
     return 0;
@@ -58,11 +63,16 @@ static int pass_errors_until_lost(Display* connection, XErrorEvent* error)
     return library_error_handler(connection, error);
 }
 
+// The X library is told of the threads first, before any other call, as
+// the library itself does when it starts.
 void watch_display_connection()
 {
+    XInitThreads();
     XSetIOErrorHandler(note_lost_connection);
     library_error_handler = XSetErrorHandler(pass_errors_until_lost);
 }
+
+void answer_lost_display() { game_answers.store(true); }
 
 bool display_lost() { return connection_lost.load(); }
 

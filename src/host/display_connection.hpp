@@ -8,9 +8,13 @@
 // running beside it. Here the break is only noted, and the game's own
 // thread reads it as Esc and leaves through its shutdown.
 
-// From start-up on, once the library has set up its threads (the X library
-// must be told of them first).
+// From the very start, before the library opens its connections. Until the
+// game answers a lost display itself, the process ends at once as below:
+// start-up has nothing to save.
 void watch_display_connection();
+// Start-up is done: from now on a lost display is only noted, and the game
+// leaves through its own shutdown.
+void answer_lost_display();
 
 bool display_lost();
 
