@@ -13,6 +13,7 @@
 #include "host/session_signals.hpp"
 #include "view/pause.hpp"
 #include "view/transition.hpp"
+#include "world/progress_file.hpp"
 
 namespace {
 
@@ -193,6 +194,22 @@ TEST_F(SessionSignals, TheWaitsThatPollNothingStopAtTheirNextStep)
         EXPECT_EQ(host.flips, c.signal_flip);
         EXPECT_EQ(host.polls, c.polls);
     }
+}
+
+// The save as Esc writes it, then nothing: no fade, and the bitmaps left to
+// the library's own shutdown at exit.
+TEST_F(SessionSignals, TheShutdownOfAnEndingSessionOnlySaves)
+{
+    select_variant(LABYRINTH_GEOMETRY);
+    level = 3;
+    remove_media_file("stg.txt");
+    reset_host();
+    std::raise(SIGHUP);
+    shutdown_game(4, 71);
+    EXPECT_EQ(file_contents(PROGRESS_FILE), "3 4 71 ");
+    EXPECT_EQ(host.flips, 0);
+    EXPECT_NE(sprites, nullptr);
+    EXPECT_NE(screen_background, nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <initializer_list>
 
 #include "app/saved_game.hpp"
+#include "host/display_connection.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
-#include "host/display_connection.hpp"
 #include "host/session_signals.hpp"
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
@@ -54,18 +54,17 @@ static void release_display_and_bitmaps()
     }
 }
 
-// A session that is ending gets the save and nothing more: no fade, and the
-// display and the bitmaps are left to the library's own shutdown at exit,
-// which releases the bitmaps before their display instead of first copying
-// every one of them off the graphics card, half a second on a software
-// renderer. A display that is gone cannot be released at all.
+// A session that is ending, before the fade or during it, gets the save and
+// nothing more: the display and the bitmaps are left to the library's own
+// shutdown at exit, which releases the bitmaps before their display instead
+// of first copying every one of them off the graphics card (half a second
+// on a software renderer). A display that is gone cannot be released at all.
 void shutdown_game(int lives, int clock_seconds)
 {
     save_game_on_exit(lives, clock_seconds);
+    fade_to_black();
     if (display_lost())
         leave_without_display();
-    if (session_ending())
-        return;
-    fade_to_black();
-    release_display_and_bitmaps();
+    if (!session_ending())
+        release_display_and_bitmaps();
 }

@@ -10,10 +10,10 @@
 #include <cstdlib>
 
 #include "host/back_buffer_check.hpp"
+#include "host/display_connection.hpp"
 #include "host/game_window.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/samples.hpp"
-#include "host/display_connection.hpp"
 #include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"

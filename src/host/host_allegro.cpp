@@ -3,11 +3,11 @@
 #include <allegro5/allegro_audio.h>
 
 #include "host/display.hpp"
+#include "host/display_connection.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/rest_until.hpp"
 #include "host/samples.hpp"
-#include "host/display_connection.hpp"
 #include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 
