@@ -36,12 +36,12 @@ extern "C" Display* XOpenDisplay(const char* name)
 // as often as the game's own in a flip, with the connection locked for that
 // thread alone. During start-up there is nothing to save, and the window
 // being made could not go on without its server: the process ends here.
-// Later the handler touches nothing of the play and takes no lock, so it
-// can race nothing and wait for nothing; the game's own thread saves, with
-// its own values, at its next key test. It gives the connection's lock
-// back, which the library's handler, meant never to return, keeps: a broken
-// connection answers every call at once, and no other thread may be left
-// waiting for this one.
+// Later the handler touches nothing of the play, only an atomic flag, so it
+// races nothing; the game's own thread saves, with its own values, at its
+// next key test. And it gives back the connection's lock, which the
+// library, expecting its handler never to return, leaves taken: a broken
+// connection answers every call at once, and no thread may be left waiting
+// for this one.
 static int note_lost_connection(Display* connection)
 {
     if (!game_answers.load())

@@ -2,11 +2,12 @@
 
 // What the game does when its connection to the X server breaks (a crashed
 // or ended desktop session). The X library's own answer is to end the
-// process from whichever thread met the break, which is often the window
-// system's event thread, while the game's own thread still draws: the
-// labyrinth went unsaved and the process died of the library's shutdown
-// running beside it. Here the break is only noted, and the game's own
-// thread reads it as Esc and leaves through its shutdown.
+// process from whichever thread met the break, most often the window
+// system's event thread, while the game's own thread goes on drawing: the
+// labyrinth in play goes unsaved, and the library's shutdown, run on the
+// wrong thread beside the game, brings the process down. Here the break is
+// only noted; the game's own thread reads it as Esc and leaves through its
+// shutdown.
 
 // From the very start, before the library opens its connections. Until the
 // game answers a lost display itself, the process ends at once as below:
