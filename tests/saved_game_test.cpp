@@ -4,11 +4,14 @@
 
 #include "app/saved_game.hpp"
 #include "harness/headless.hpp"
+#include "helpers/frames.hpp"
 #include "world/board.hpp"
 #include "world/geometry.hpp"
 #include "world/progress_file.hpp"
 
 namespace {
+
+using namespace snake;
 
 std::string saved_bytes() { return file_contents(PROGRESS_FILE); }
 
@@ -92,6 +95,103 @@ TEST(SavedGame, OnlyTheLabyrinthWritesTheFile)
         save_game_on_exit(play.lives, play.clock_seconds);
         EXPECT_EQ(saved_bytes(), "7 3 50 ") << "variant " << geometry.variant;
     }
+}
+
+using Checkpoints = PlayOnATinyScreen;
+
+// Written over the save between two compositions: a checkpoint must replace
+// it, and nothing else may.
+const char* const MARK = "not written since";
+
+void start_labyrinth_with_checkpoints(HeadlessPlay& game, const char* saved = nullptr)
+{
+    start_play(game, LABYRINTH_GEOMETRY, saved);
+    host.poll_budget = TEST_POLL_BUDGET;
+    game.play.checkpoint = save_checkpoint;
+}
+
+// Enter held through an outcome's banner ends the wait after it; the next
+// attempt is composed by the frame after that one.
+void go_on_after_outcome(HeadlessPlay& game)
+{
+    write_media_file("stg.txt", MARK);
+    for (int i = 0; i < 400 && game.play.board_composed; ++i)
+        ASSERT_TRUE(frame(game, ENTER));
+    ASSERT_EQ(game.play.board_composed, 0);
+    EXPECT_EQ(saved_bytes(), MARK) << "nothing is written before the next attempt";
+    ASSERT_TRUE(frame(game));
+}
+
+// A fresh game, its next level, a retry after a lost life and a restart:
+// each attempt is in the file from its first frame, and only then.
+TEST_F(Checkpoints, EveryComposedLabyrinthAttemptIsSavedAtOnce)
+{
+    HeadlessPlay game;
+    start_labyrinth_with_checkpoints(game);
+    ASSERT_TRUE(frame(game));
+    EXPECT_EQ(saved_bytes(), "1 5 90 ");
+
+    set_board(OPEN_BOARD);
+    write_media_file("stg.txt", MARK);
+    frames(game, LEFT, 100);
+    EXPECT_EQ(saved_bytes(), MARK) << "moving writes nothing";
+    ASSERT_LT(game.play.clock_seconds, 90);
+
+    clear_board();
+    go_on_after_outcome(game);
+    ASSERT_EQ(level, 2);
+    EXPECT_EQ(saved_bytes(), "2 5 100 ") << "the next level";
+
+    game.play.clock_seconds = 1;
+    game.play.clock_running = 1;
+    go_on_after_outcome(game);
+    ASSERT_EQ(game.play.lives, 4);
+    EXPECT_EQ(saved_bytes(), "2 4 100 ") << "the retry after the time ran out";
+
+    set_board(OPEN_BOARD);
+    frames(game, LEFT, 100);
+    write_media_file("stg.txt", MARK);
+    ASSERT_TRUE(frame(game, R));
+    EXPECT_EQ(saved_bytes(), MARK);
+    ASSERT_TRUE(frame(game));
+    EXPECT_EQ(saved_bytes(), "2 4 100 ") << "the restart";
+}
+
+// The first frame of a resumed game writes what Esc in the next frame
+// would: the save as the game took it in, or a fresh game for one already
+// lost. The classic game never writes.
+TEST_F(Checkpoints, TheResumedGameIsSavedAsEscWouldLeaveIt)
+{
+    struct Case {
+        const char* saved;
+        const char* checkpoint;
+    };
+    for (const Case& c : {
+             Case{"3 2 45 ", "3 2 45 "},
+             Case{"3 2 -4 ", "3 2 105 "},
+             Case{"2 9 45\r\n", "2 5 45 "},
+             Case{"99 2 45 ", "1 5 90 "},
+             Case{"2 -1 45 ", "1 5 90 "},
+         }) {
+        SCOPED_TRACE(c.saved);
+        HeadlessPlay game;
+        start_labyrinth_with_checkpoints(game, c.saved);
+        ASSERT_TRUE(frame(game));
+        EXPECT_EQ(saved_bytes(), c.checkpoint);
+
+        hold_keys(ESCAPE);
+        ASSERT_EQ(run_frames(game, 10), 1);
+        settle_finished_game(game.play);
+        save_game_on_exit(game.play.lives, game.play.clock_seconds);
+        EXPECT_EQ(saved_bytes(), c.checkpoint) << "Esc";
+    }
+
+    HeadlessPlay game;
+    start_play(game, CLASSIC_GEOMETRY, "4 2 60 ");
+    host.poll_budget = TEST_POLL_BUDGET;
+    game.play.checkpoint = save_checkpoint;
+    frames(game, NOTHING, 5);
+    EXPECT_EQ(saved_bytes(), "4 2 60 ");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ int main()
     if (variant != VARIANT_NONE) {
         set_up_play(play, level_count, trail_x, trail_y);
         play.record_keeper = &record_keeper;
+        play.checkpoint = save_checkpoint;
         run_frame_loop(play);
         settle_finished_game(play);
     }

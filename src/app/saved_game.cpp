@@ -32,9 +32,11 @@ void resume_saved_game(PlayState& play)
         play.clock_seconds = level_allowance(level);
 }
 
+static bool game_finished(const PlayState& play) { return play.lives < 0 || play.outcome == OUTCOME_GAME_END; }
+
 void settle_finished_game(PlayState& play)
 {
-    if (variant == VARIANT_LABYRINTH && (play.lives < 0 || play.outcome == OUTCOME_GAME_END))
+    if (variant == VARIANT_LABYRINTH && game_finished(play))
         start_fresh(play);
 }
 
@@ -42,4 +44,11 @@ void save_game_on_exit(int lives, int clock_seconds)
 {
     if (variant == VARIANT_LABYRINTH)
         save_progress(lives, clock_seconds);
+}
+
+void save_checkpoint(const PlayState& play)
+{
+    if (variant == VARIANT_LABYRINTH)
+        save_progress_to(PROGRESS_FILE, game_finished(play) ? FRESH_PROGRESS
+                                                            : Progress{level, play.lives, play.clock_seconds});
 }

@@ -15,3 +15,8 @@ void settle_finished_game(PlayState& play);
 // Only the labyrinth saves: leaving the title screen or the classic game
 // keeps the player's labyrinth progress as it was.
 void save_game_on_exit(int lives, int clock_seconds);
+
+// What an exit at this moment would leave in the file, written now: a run
+// that ends in a way nothing can catch (SIGKILL, a power cut) still finds
+// it there. The frame loop calls it whenever a labyrinth level is composed.
+void save_checkpoint(const PlayState& play);

@@ -3,8 +3,10 @@
 #include <initializer_list>
 
 #include "app/saved_game.hpp"
+#include "host/display_connection.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/session_signals.hpp"
 #include "view/assets.hpp"
 #include "view/fade.hpp"
 #include "view/item_layer.hpp"
@@ -30,11 +32,14 @@ static void draw_veil(ALLEGRO_COLOR tint)
 }
 
 // An almost black veil of alpha 15 each frame keeps 240/255 of the picture:
-// about 4 % is left after the 55 frames.
+// about 4 % is left after the 55 frames. A session that is ending gets none
+// of it: it may take the screen away any moment.
 void fade_to_black()
 {
     FadeSteps folded{true};
     for (int frame = 0; frame < FADE_FRAMES; ++frame) {
+        if (session_ending())
+            return;
         fade_step(folded, VEIL_LIGHT, VEIL_COVER, frame == FADE_FRAMES - 1, draw_veil);
         step_rest(FADE_REST);
         show_frame();
@@ -57,9 +62,17 @@ static void release_display_and_bitmaps()
     }
 }
 
+// A session that is ending, before the fade or during it, gets the save and
+// nothing more: the display and the bitmaps are left to the library's own
+// shutdown at exit, which releases the bitmaps before their display instead
+// of first copying every one of them off the graphics card (half a second
+// on a software renderer). A display that is gone cannot be released at all.
 void shutdown_game(int lives, int clock_seconds)
 {
     save_game_on_exit(lives, clock_seconds);
     fade_to_black();
-    release_display_and_bitmaps();
+    if (display_lost())
+        leave_without_display();
+    if (!session_ending())
+        release_display_and_bitmaps();
 }

@@ -10,10 +10,12 @@
 #include <cstdlib>
 
 #include "host/back_buffer_check.hpp"
+#include "host/display_connection.hpp"
 #include "host/game_window.hpp"
 #include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/samples.hpp"
+#include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
 #include "view/sprites.hpp"
@@ -112,6 +114,8 @@ static void check_play_picture()
 
 bool init_game(int* level_count)
 {
+    watch_session_signals();
+    watch_display_connection();
     if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
         report("cannot be initialised", "Allegro");
         return false;
@@ -144,5 +148,6 @@ bool init_game(int* level_count)
     *level_count = count_levels();
     if (*level_count < 1)
         report("missing or holds no level", LEVEL_FILE);
+    answer_lost_display();
     return healthy;
 }

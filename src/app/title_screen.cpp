@@ -6,6 +6,7 @@
 #include "app/records_line.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
+#include "host/session_signals.hpp"
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/fade.hpp"
@@ -93,6 +94,8 @@ static void fade_in()
 {
     FadeSteps folded{false};
     for (int i = 0; i < FADE_IN_FRAMES; ++i) {
+        if (session_ending())
+            return;
         fade_step(folded, fade_in_light(i), fade_in_light(i), i == FADE_IN_FRAMES - 1, draw_title_tinted);
         show_frame();
         step_rest(FADE_IN_REST);
@@ -104,6 +107,8 @@ static void fade_out()
 {
     FadeSteps folded{true};
     for (int n = FADE_OUT_FRAMES; n >= 1; --n) {
+        if (session_ending())
+            return;
         const auto light = static_cast<unsigned char>(n);
         const auto cover = static_cast<unsigned char>(256 - n);
         fade_step(folded, light, cover, n == 1, draw_title_tinted);

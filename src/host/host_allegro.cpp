@@ -3,10 +3,12 @@
 #include <allegro5/allegro_audio.h>
 
 #include "host/display.hpp"
+#include "host/display_connection.hpp"
 #include "host/gamepads.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/samples.hpp"
+#include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 
 // The keyboard and the pads' keys as last polled; every key test reads
@@ -27,11 +29,12 @@ void host_wait_until(double moment)
 void host_idle(double seconds) { sleep_until_window_event(seconds); }
 
 // Every wait polls, so a window resized, switched or uncovered while the
-// game draws nothing shows the picture again at once, at its new size.
+// game draws nothing shows the picture again at once, at its new size. A
+// window whose display is gone has nothing more to ask.
 void host_poll_keyboard()
 {
     al_get_keyboard_state(&keyboard);
-    if (handle_window_events()) {
+    if (!display_lost() && handle_window_events()) {
         present_picture(al_get_backbuffer(display));
         al_flip_display();
     }
@@ -39,9 +42,10 @@ void host_poll_keyboard()
     read_gamepads(pad_keys);
 }
 
+// The close button, a signal and a lost display all leave as Esc does.
 bool host_key_down(int keycode)
 {
-    if (keycode == ALLEGRO_KEY_ESCAPE && window_close_requested())
+    if (keycode == ALLEGRO_KEY_ESCAPE && (window_close_requested() || session_ending()))
         return true;
     return al_key_down(&keyboard, keycode) || pad_keys.test(keycode);
 }
@@ -49,9 +53,12 @@ bool host_key_down(int keycode)
 bool host_gamepad_connected() { return gamepad_connected(); }
 
 // The back buffer is drawn whole at every flip, whatever the driver left in
-// it, unless the game drew straight into it.
+// it, unless the game drew straight into it. Nothing is sent to a server
+// that is gone.
 void host_flip()
 {
+    if (display_lost())
+        return;
     handle_window_events();
     ALLEGRO_BITMAP* const back_buffer = al_get_backbuffer(display);
     present_picture(back_buffer);

@@ -16,6 +16,14 @@
 #include "view/item_layer.hpp"
 #include "view/pause.hpp"
 
+// Every attempt the progress file holds from its first frame on: a run
+// killed during it resumes there.
+static void keep_checkpoint(const PlayState& play)
+{
+    if (play.checkpoint)
+        play.checkpoint(play);
+}
+
 static void run_labyrinth_part(PlayState& play)
 {
     if (!play.board_composed) {
@@ -24,6 +32,7 @@ static void run_labyrinth_part(PlayState& play)
         play.head_y = cell_top(START_ROW);
         play.heading = HEADING_NONE;
         keep_level_record(play);
+        keep_checkpoint(play);
     }
     draw_lives_row(play.lives);
     draw_level_caption(level);

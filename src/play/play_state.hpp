@@ -53,4 +53,7 @@ struct PlayState {
     int bonus_lives;
     // Where the records set in this run go; none in a play without records.
     RecordKeeper* record_keeper;
+    // Writes the progress an exit would leave, at every labyrinth level
+    // composed; none in a play without a progress file.
+    void (*checkpoint)(const PlayState& play);
 };

@@ -54,11 +54,14 @@ wait_for_level() {
     wait_until 30 "level $1 on the board" level_composed "$1"
 }
 
-# From the title to the first level the save leads to.
+# From the title to the first level the save leads to; any arguments after
+# the level name a command to start the game through.
 start_labyrinth() {
-    start_to_title
+    local level=$1
+    shift
+    start_to_title "$@"
     choose_variant F2
-    wait_for_level "$1"
+    wait_for_level "$level"
 }
 
 # How level 2 looks when a save starts it with 100 seconds on the clock:
@@ -74,6 +77,12 @@ remember_level_two_start() {
 # leaves nothing behind, so the probe watches for it during the presses.
 continue_with_enter() {
     press_until_shown Return 60 "the board-fill transition after Enter" "$TRANSITION_CELL" "$WALL_TILE"
+}
+
+# The pause panel is teal; the board beneath it is green.
+PAUSE_PANEL=200x20+490+320
+pause_panel_shown() {
+    screen_mean "$PAUSE_PANEL" | awk '{ exit !($3 > $1 + 15 && $2 > $1 + 15) }'
 }
 
 lives_are() {

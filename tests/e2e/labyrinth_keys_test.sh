@@ -13,7 +13,6 @@ prepare_media
 use_two_small_levels
 
 LOGO=100x60+45+50
-PAUSE_PANEL=200x20+490+320
 
 # Whether a region shows the same picture a second later.
 screen_still() {
@@ -21,11 +20,6 @@ screen_still() {
     before=$(screen_digest "$1")
     sleep 1
     screen_shows "$1" "$before"
-}
-
-# The pause panel is teal; the board beneath it is green.
-pause_panel_shown() {
-    screen_mean "$PAUSE_PANEL" | awk '{ exit !($3 > $1 + 15 && $2 > $1 + 15) }'
 }
 
 use_progress "2 4 100 "

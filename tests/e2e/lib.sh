@@ -78,6 +78,19 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# Ends the X server under whatever runs on it, as a crashed or ended
+# session does, and the screen probe with it; start_display starts another.
+kill_display() {
+    kill "$XVFB_PID"
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+    exec 7>&- 8<&-
+    kill "$PROBE_PID" 2>/dev/null || true
+    wait "$PROBE_PID" 2>/dev/null || true
+    PROBE_PID=
+    rm -f "$WORK/probe.in" "$WORK/probe.out"
+}
+
 # The game's own folder: media/ copied, so each test may change it.
 prepare_media() {
     mkdir -p "$WORK/game"
@@ -337,9 +350,10 @@ picture_region() {
     }'
 }
 
-# Starts the game and waits for the title.
+# Starts the game (through a command, where arguments name one) and waits
+# for the title.
 start_to_title() {
-    start_game
+    start_game "$@"
     wait_for_window >/dev/null
     wait_for_title
 }

@@ -7,6 +7,7 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/session_signals.hpp"
 
 ScriptedHost host;
 
@@ -85,7 +86,13 @@ void host_poll_keyboard()
         host.on_poll();
 }
 
-bool host_key_down(int keycode) { return host.current.test(keycode); }
+// A session that is ending reads as Esc, as on the real host.
+bool host_key_down(int keycode)
+{
+    if (keycode == ALLEGRO_KEY_ESCAPE && session_ending())
+        return true;
+    return host.current.test(keycode);
+}
 
 bool host_gamepad_connected() { return !host.pads.empty(); }
 
