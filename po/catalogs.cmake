@@ -6,6 +6,8 @@ set(GLIDORA_PO_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(glidora_catalogs target dir)
   find_program(MSGFMT msgfmt REQUIRED)
+  # A language added to LINGUAS configures the build again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GLIDORA_PO_DIR}/LINGUAS)
   file(STRINGS ${GLIDORA_PO_DIR}/LINGUAS lines REGEX "^[^#]")
   string(REPLACE " " ";" languages "${lines}")
   list(REMOVE_ITEM languages "")

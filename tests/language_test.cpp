@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "harness/headless.hpp"
 #include "helpers/languages.hpp"
 #include "host/language_choice.hpp"
 #include "host/translation.hpp"
@@ -139,6 +142,35 @@ TEST(Language, TheEnvironmentChoosesWhatTheWindowShowsAndTheConsoleSays)
         EXPECT_EQ(picture_file(PICTURE_ASSETS[0]), "media/tlo2.jpg") << "a picture without words has one file";
         EXPECT_STREQ(translate(""), "") << "the empty text is not the catalog's header";
     }
+}
+
+// A translator's first German catalog, with one text of the window and one
+// of the sprite sheet in German: the texts it leaves out read in English,
+// never in the Polish of the source, and the sheet is German's own.
+TEST(Language, TextsAPartialCatalogLeavesOutReadInEnglish)
+{
+    namespace fs = std::filesystem;
+    const fs::path catalogs = fs::path(sandbox_dir()) / "catalogs";
+    fs::create_directories(catalogs / "de" / "LC_MESSAGES");
+    for (const char* language : {"en", "pl"})
+        fs::create_directory_symlink(fs::path(GLIDORA_CATALOG_DIR) / language, catalogs / language);
+    std::ofstream(catalogs / "de.po") << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                         "msgid \"Czas Gry\"\nmsgstr \"Spielzeit\"\n";
+    const std::string compile = "msgfmt --check -o " + (catalogs / "de/LC_MESSAGES/glidora.mo").string() + " " +
+                                (catalogs / "de.po").string();
+    ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
+
+    const SavedEnvironment saved;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        unsetenv(name);
+    setenv("LANG", "de_DE.UTF-8", 1);
+    start_translation(catalogs.string());
+    EXPECT_EQ(language_in_use(), "de");
+    EXPECT_STREQ(translate("Czas Gry"), "Spielzeit");
+    EXPECT_STREQ(translate("INFORMACJE"), "HOW TO PLAY");
+    EXPECT_STREQ(translate("the window"), "the window");
+    EXPECT_EQ(picture_file(SPRITES_ASSET), "media/el-de.png");
+    fs::remove_all(catalogs);
 }
 
 }  // namespace

@@ -45,7 +45,13 @@ void use_language(const std::string& wanted, const std::string& catalog_dir)
         std::setlocale(LC_MESSAGES, "C");
         return;
     }
-    setenv("LANGUAGE", language.c_str(), 1);
+    // A catalog that leaves a text untranslated gives it in English, not in
+    // the Polish of the source; Polish itself leaves the window's texts as
+    // written.
+    const std::string languages = language == SOURCE_LANGUAGE || language == FALLBACK_LANGUAGE
+                                      ? language
+                                      : language + ":" + FALLBACK_LANGUAGE;
+    setenv("LANGUAGE", languages.c_str(), 1);
     const char* locale = std::setlocale(LC_MESSAGES, "");
     if (!locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0)
         std::setlocale(LC_MESSAGES, "C.UTF-8");

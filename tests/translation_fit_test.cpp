@@ -1,7 +1,8 @@
-// Every English text of the window fits where its Polish one stands, at
-// every value it can show, measured with the game's own font. The room of a
-// text is what the Polish layout gives it: the title's frame, a panel's
-// frame lines, the gap left for a number.
+// Every translated text of the window (English, and any language a
+// translator adds) fits where its Polish one stands, at every value it can
+// show, measured with the game's own font. The room of a text is what the
+// Polish layout gives it: the title's frame, a panel's frame lines, the gap
+// left for a number.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ std::string with_number(const char* format, int number)
 // up to the inner edge of the frame's seven-pixel line: 24 to 166 in the
 // classic column (frame 20 to 170), 14 to 156 in the labyrinth's (10 to
 // 160); on the title, inside the frame round the variants (350 to 670) or
-// the screen's width less a margin.
+// the screen's width less a margin. Every Polish text keeps to its room.
 struct Placed {
     const char* text;
     ALLEGRO_FONT** font;
@@ -63,32 +64,43 @@ constexpr int SCREEN_MARGIN = 60;
 
 const Placed PLACED_TEXTS[] = {
     {"Gra zręcznościowo-logiczna", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
-    {"wersja tradycyjna", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 440, 666},
-    {"wersja LABIRYNT", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 440, 666},
+    {"wersja tradycyjna", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 351, 669},
+    {"wersja LABIRYNT", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 351, 669},
     {"Esc – wyjście", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"Zbierz wszystko, zanim skończy się czas.", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
      1020 - SCREEN_MARGIN},
     {"Czas Gry", &font_small, 96, ALLEGRO_ALIGN_CENTRE, 24, 166},
     {"INFORMACJE", &font_small, 96, ALLEGRO_ALIGN_CENTRE, 24, 166},
-    {" W każdej chwili", &font_small, 25, ALLEGRO_ALIGN_LEFT, 25, 166},
-    {"można zatrzymać", &font_small, 25, ALLEGRO_ALIGN_LEFT, 25, 166},
-    {"lub opuścić grę.", &font_small, 25, ALLEGRO_ALIGN_LEFT, 25, 166},
+    {" W każdej chwili", &font_small, 25, ALLEGRO_ALIGN_LEFT, 24, 166},
+    {"można zatrzymać", &font_small, 25, ALLEGRO_ALIGN_LEFT, 24, 166},
+    {"lub opuścić grę.", &font_small, 25, ALLEGRO_ALIGN_LEFT, 24, 166},
     {" I N F O ", &font_small, 88, ALLEGRO_ALIGN_CENTRE, 14, 156},
-    {"Obecnie w grze ", &font_small, 18, ALLEGRO_ALIGN_LEFT, 18, 156},
-    {"jest     poziomów", &font_small, 18, ALLEGRO_ALIGN_LEFT, 18, 156},
-    {"Kolejne będą... ", &font_small, 18, ALLEGRO_ALIGN_LEFT, 18, 156},
+    {"Obecnie w grze ", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
+    {"jest     poziomów", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
+    {"Kolejne będą... ", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
 };
 
-TEST(EnglishFit, EveryFixedTextStaysInsideItsRoom)
+TEST(TranslationFit, TheEnglishCatalogIsAmongThoseMeasured)
 {
+    const std::vector<std::string> languages = translated_languages();
+    ASSERT_NE(std::find(languages.begin(), languages.end(), "en"), languages.end());
     const SpokenLanguage english("en");
-    ASSERT_STREQ(translate("Czas Gry"), "Game Time") << "the English catalog is not in use";
-    for (const Placed& placed : PLACED_TEXTS) {
-        const std::string text = translate(placed.text);
-        SCOPED_TRACE(text);
-        const Ink ink = ink_of(*placed.font, text, placed.x, placed.align);
-        EXPECT_GE(ink.left, placed.room_left);
-        EXPECT_LE(ink.right, placed.room_right);
+    EXPECT_STREQ(translate("Czas Gry"), "Game Time");
+}
+
+TEST(TranslationFit, EveryFixedTextStaysInsideItsRoom)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        for (const Placed& placed : PLACED_TEXTS) {
+            const std::string text = translate(placed.text);
+            SCOPED_TRACE(language + ": " + text);
+            const Ink ink = ink_of(*placed.font, text, placed.x, placed.align);
+            EXPECT_GE(ink.left, placed.room_left);
+            EXPECT_LE(ink.right, placed.room_right);
+        }
     }
 }
 
@@ -107,34 +119,36 @@ const KeyLines KEY_TABLES[] = {
      150},
 };
 
-TEST(EnglishFit, AKeyAndWhatItDoesKeepABlankBetweenThem)
+TEST(TranslationFit, AKeyAndWhatItDoesKeepABlankBetweenThem)
 {
-    const SpokenLanguage english("en");
     const int blank = al_get_text_width(font_small, " ");
     ASSERT_GT(blank, 0);
-    for (const KeyLines& table : KEY_TABLES)
-        for (const auto& [key, action] : table.rows) {
-            const std::string key_text = translate(key);
-            const std::string action_text = translate(action);
-            SCOPED_TRACE(key_text + " " + action_text);
-            EXPECT_STRNE(action_text.c_str(), action) << "not translated";
-            const Ink key_ink = ink_of(font_small, key_text, table.key_x, ALLEGRO_ALIGN_LEFT);
-            const Ink action_ink = ink_of(font_small, action_text, table.action_x, ALLEGRO_ALIGN_RIGHT);
-            EXPECT_LE(key_ink.right + blank, action_ink.left);
-        }
+    for (const std::string& language : translated_languages()) {
+        const SpokenLanguage spoken(language);
+        for (const KeyLines& table : KEY_TABLES)
+            for (const auto& [key, action] : table.rows) {
+                const std::string key_text = translate(key);
+                const std::string action_text = translate(action);
+                SCOPED_TRACE(language + ": " + key_text + " " + action_text);
+                const Ink key_ink = ink_of(font_small, key_text, table.key_x, ALLEGRO_ALIGN_LEFT);
+                const Ink action_ink = ink_of(font_small, action_text, table.action_x, ALLEGRO_ALIGN_RIGHT);
+                EXPECT_LE(key_ink.right + blank, action_ink.left);
+            }
+    }
 }
 
 // The caption between the labyrinth's lives and its items, at every level
 // a count of three digits shows, stays over the side column.
-TEST(EnglishFit, TheLevelCaptionStaysOverTheSideColumnAtEveryLevel)
+TEST(TranslationFit, TheLevelCaptionStaysOverTheSideColumnAtEveryLevel)
 {
-    const SpokenLanguage english("en");
-    const char* format = translate("Poziom %d");
-    ASSERT_STRNE(format, "Poziom %d");
-    for (int level = 1; level <= 999; ++level) {
-        const Ink ink = ink_of(font_medium, with_number(format, level), 88, ALLEGRO_ALIGN_CENTRE);
-        ASSERT_GE(ink.left, 10) << level;
-        ASSERT_LE(ink.right, 166) << level;
+    for (const std::string& language : translated_languages()) {
+        const SpokenLanguage spoken(language);
+        const char* format = translate("Poziom %d");
+        for (int level = 1; level <= 999; ++level) {
+            const Ink ink = ink_of(font_medium, with_number(format, level), 88, ALLEGRO_ALIGN_CENTRE);
+            ASSERT_GE(ink.left, 10) << language << ": " << with_number(format, level);
+            ASSERT_LE(ink.right, 166) << language << ": " << with_number(format, level);
+        }
     }
 }
 
@@ -142,12 +156,14 @@ TEST(EnglishFit, TheLevelCaptionStaysOverTheSideColumnAtEveryLevel)
 // second closing line, two clear columns at least on either side, as the
 // Polish keeps. The gap is made for two digits, in Polish as in English:
 // the game has 20 levels, and a hundred would overrun both.
-TEST(EnglishFit, TheNumberOfLevelsFitsTheGapLeftForIt)
+TEST(TranslationFit, TheNumberOfLevelsFitsTheGapLeftForIt)
 {
     constexpr int LINE_X = 18;
     constexpr int COUNT_X = 58;
     constexpr int CLEAR_COLUMNS = 2;
-    for (const std::string& language : {UNTRANSLATED, std::string("en")}) {
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
         const SpokenLanguage spoken(language);
         const std::string line = translate("jest     poziomów");
         SCOPED_TRACE(line);
@@ -176,35 +192,45 @@ Records records_of(int length, int seconds, int level_reached, int won)
     return records;
 }
 
-// Every mix of records there and missing, at the widest digits and the
-// largest values a file can hold, as the Polish line is measured.
-TEST(EnglishFit, TheRecordsLineFitsTheScreenWithAMargin)
+// The line is put together from formats, each translated on its own.
+TEST(TranslationFit, TheRecordsLineReadsInEnglish)
 {
     const SpokenLanguage english("en");
     EXPECT_EQ(records_credit_line(records_of(23, 135, 7, 65)),
               "Records: snake 23, time 02:15 · LABYRINTH: level 7, won with 01:05 to spare");
+    EXPECT_EQ(records_credit_line(records_of(-1, 6000, -1, -1)), "Records: time 99:59+");
     EXPECT_EQ(records_credit_line(records_of(-1, -1, 7, -1)), "Records: LABYRINTH: level 7");
-    EXPECT_EQ(records_credit_line(records_of(-1, -1, -1, -1)), translate("Zbierz wszystko, zanim skończy się czas."));
-    int widest = 0;
-    std::string widest_line;
-    for (int present = 0; present < 16; ++present)
-        for (int value : {0, 888, 999, 1000, 5999, 6000, INT_MAX}) {
-            const auto has = [&](int kind) { return (present >> kind) & 1 ? value : -1; };
-            const std::string line = records_credit_line(records_of(has(0), has(1), std::max(has(2), 1), has(3)));
-            const int width = al_get_text_width(font_small, line.c_str());
-            if (width > widest) {
-                widest = width;
-                widest_line = line;
+    EXPECT_EQ(records_credit_line(records_of(-1, -1, -1, -1)), "Collect everything before the time runs out.");
+}
+
+// Every mix of records there and missing, at the widest digits and the
+// largest values a file can hold, as the Polish line is measured.
+TEST(TranslationFit, TheRecordsLineFitsTheScreenWithAMargin)
+{
+    for (const std::string& language : translated_languages()) {
+        const SpokenLanguage spoken(language);
+        int widest = 0;
+        std::string widest_line;
+        for (int present = 0; present < 16; ++present)
+            for (int value : {0, 888, 999, 1000, 5999, 6000, INT_MAX}) {
+                const auto has = [&](int kind) { return (present >> kind) & 1 ? value : -1; };
+                const std::string line =
+                    records_credit_line(records_of(has(0), has(1), std::max(has(2), 1), has(3)));
+                const int width = al_get_text_width(font_small, line.c_str());
+                if (width > widest) {
+                    widest = width;
+                    widest_line = line;
+                }
             }
-        }
-    EXPECT_LE(widest, 1020 - 2 * SCREEN_MARGIN) << widest_line;
+        EXPECT_LE(widest, 1020 - 2 * SCREEN_MARGIN) << language << ": " << widest_line;
+    }
 }
 
 // The measured texts are every text of the template that the window draws
 // with the font: a new one is measured here too. (The sprite sheet's words
 // are fitted by the media generator, which shrinks them to their plate;
 // start-up's messages go to the console.)
-TEST(EnglishFit, EveryTextTheWindowDrawsIsMeasured)
+TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
 {
     std::set<std::string> measured = {"Poziom %d", "Rekordy: %s", "LABIRYNT: %s", "wąż %s",
                                       "czas %s",   "poziom %s",   "wygrana z zapasem %s"};
