@@ -27,16 +27,28 @@ run() {
     local lang=$1
     shift
     status=0
-    env -u LC_ALL -u LC_MESSAGES LANG="$lang" HOME="$out/home" sh "$launcher" "$@" >"$out/stdout" 2>"$out/stderr" || status=$?
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" HOME="$out/home" sh "$launcher" "$@" \
+        >"$out/stdout" 2>"$out/stderr" || status=$?
 }
 
 run C.UTF-8 --version
 [ "$status" -eq 0 ] && [ "$(cat "$out/stdout")" = "glidora $version" ] ||
     fail "--version gave status $status and '$(cat "$out/stdout")' instead of 'glidora $version'"
 
+# The launcher speaks through the gettext program, which needs the locale
+# itself: scripts/setup makes the Polish one, a bare package builder may
+# lack it.
+has_locale() {
+    locale -a 2>/dev/null | grep -qix "${1/UTF-8/utf8}"
+}
+
 # locale, the heading of the usage line, words that only that language's
 # help has. The German locale, without a catalog, gets English.
 while read -r lang usage words; do
+    if [ "$usage" != Usage: ] && ! has_locale "$lang"; then
+        echo "SKIPPED --help in $lang: this machine has no such locale"
+        continue
+    fi
     run "$lang" --help
     [ "$status" -eq 0 ] && [ ! -s "$out/stderr" ] || fail "--help in $lang: status $status, $(cat "$out/stderr")"
     head -n 1 "$out/stdout" | grep -q "^$usage glidora \[--help | --version\]$" ||
@@ -51,9 +63,11 @@ de_DE.UTF-8  Usage:   arrows Space snake
 pl_PL.UTF-8  Użycie:  strzałki Spacja węża
 TABLE
 
-run pl_PL.UTF-8 --bad
-[ "$status" -eq 2 ] && grep -q '^użycie: glidora' "$out/stderr" ||
-    fail "a wrong option in Polish gave status $status and '$(cat "$out/stderr")'"
+if has_locale pl_PL.UTF-8; then
+    run pl_PL.UTF-8 --bad
+    [ "$status" -eq 2 ] && grep -q '^użycie: glidora' "$out/stderr" ||
+        fail "a wrong option in Polish gave status $status and '$(cat "$out/stderr")'"
+fi
 
 for arguments in "-h" "--help --version" "--version x" "x" "--"; do
     # shellcheck disable=SC2086 # the arguments are split on purpose

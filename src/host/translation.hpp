@@ -20,8 +20,9 @@ const char* translate(const char* text);
 // the catalogs of `catalog_dir` and speaks it from then on.
 void start_translation(const std::string& catalog_dir);
 
-// Speaks a language: UNTRANSLATED, Polish, or one with a catalog. Only the
-// messages' locale category is set: numbers and files are read as before.
+// Speaks a language: UNTRANSLATED, Polish, or one with a catalog, whose
+// untranslated texts then read in English. Only the messages' locale
+// category is set: numbers and files are read as before.
 void use_language(const std::string& language, const std::string& catalog_dir);
 
 // UNTRANSLATED until a language is chosen.

@@ -73,12 +73,13 @@ prepare_media() {
 }
 
 # The game speaks the language of its locale, whatever the tests run in:
-# the texts as written (C.UTF-8), unless a test names other settings here.
+# the texts as written (C.UTF-8), unless a test names other settings here
+# or runs the game through an env that sets them.
 GAME_LOCALE=(LANG=C.UTF-8)
 
 # Any arguments go before the binary: a command to run it through.
 start_game() {
-    (cd "$WORK/game" && exec "$@" env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${GAME_LOCALE[@]}" "$GAME" \
+    (cd "$WORK/game" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${GAME_LOCALE[@]}" "$@" "$GAME" \
         >"$WORK/stdout" 2>"$WORK/stderr") &
     GAME_PID=$!
 }
