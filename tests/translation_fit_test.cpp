@@ -18,6 +18,7 @@
 #include "app/records_line.hpp"
 #include "harness/headless.hpp"
 #include "helpers/languages.hpp"
+#include "helpers/records.hpp"
 #include "view/assets.hpp"
 
 namespace {
@@ -180,16 +181,6 @@ TEST(TranslationFit, TheNumberOfLevelsFitsTheGapLeftForIt)
             ASSERT_LE(number.right + CLEAR_COLUMNS, after_gap.left) << count;
         }
     }
-}
-
-Records records_of(int length, int seconds, int level_reached, int won)
-{
-    Records records;
-    const int values[] = {length, seconds, level_reached, won};
-    for (int kind = 0; kind < RECORD_KINDS; ++kind)
-        if (values[kind] >= 0)
-            records.kinds[kind] = {1, values[kind], "2026-12-16"};
-    return records;
 }
 
 // The line is put together from formats, each translated on its own.
