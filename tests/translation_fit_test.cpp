@@ -115,7 +115,11 @@ struct KeyLines {
 
 const KeyLines KEY_TABLES[] = {
     {{{"Strzałki:", "ruch"}, {"Enter:", "nowa gra"}, {"Space:", "pauza"}, {"Esc:", "opuść grę"}}, 30, 160},
-    {{{"Strzałki:", "ruch"}, {"Enter:", "graj dalej"}, {"Space:", "pauza"}, {"R:", "powtórka"}, {"Esc:", "opuść grę"}},
+    {{{"Strzałki:", "ruch"},
+      {"Enter:", "graj dalej"},
+      {"Space:", "pauza"},
+      {"R:", "powtórka"},
+      {"Esc:", "opuść grę"}},
      18,
      150},
 };

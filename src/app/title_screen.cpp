@@ -32,7 +32,8 @@ struct TitleText {
 
 static const TitleText TITLE_TEXTS_ABOVE_FRAME[] = {
     {&font_large, 50, 150, 50, TITLE_CENTRE_X, 250, ALLEGRO_ALIGN_CENTRE, "GLIDORA"},
-    {&font_small, 150, 150, 150, TITLE_CENTRE_X, 285, ALLEGRO_ALIGN_CENTRE, translatable("Gra zręcznościowo-logiczna")},
+    {&font_small, 150, 150, 150, TITLE_CENTRE_X, 285, ALLEGRO_ALIGN_CENTRE,
+     translatable("Gra zręcznościowo-logiczna")},
 };
 
 static const TitleText TITLE_TEXTS_IN_FRAME[] = {

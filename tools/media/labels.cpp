@@ -33,7 +33,8 @@ BannerLook banner_look(Outcome outcome) {
         case Outcome::crash:
             return {translate("KRAKSA!"), hex(0xFF6A4E), hex(0xB81A22), hex(0x4A060C), hex(0xFFFFFF), hex(0xFFE0D0)};
         case Outcome::time_up:
-            return {translate("KONIEC CZASU!"), hex(0xFFB445), hex(0xD8620C), hex(0x542004), hex(0xFFFFFF), hex(0xFFF0C8)};
+            return {translate("KONIEC CZASU!"), hex(0xFFB445), hex(0xD8620C), hex(0x542004), hex(0xFFFFFF),
+                    hex(0xFFF0C8)};
         case Outcome::game_over:
             return {translate("KONIEC GRY"), hex(0x9A5ADC), hex(0x4A1C82), hex(0x1E0838), hex(0xFFFFFF), hex(0xE8D8FF)};
     }
