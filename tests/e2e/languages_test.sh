@@ -1,34 +1,28 @@
 #!/usr/bin/env bash
 # The game in the language of its locale, read from the screen as a player
 # reads it (OCR of the real window, scaled up). In the C locale the title,
-# both play screens, the crash banner and the pause read in Polish, and
-# under a Polish locale they are those very pictures, pixel for pixel. Under
-# an English LANG, and with LANGUAGE=en over a Polish LANG, they read in
-# English; a German desktop, with no catalog of its own and its locale not
-# even generated, gets English too.
+# both play screens and the crash banner read in Polish, and under a Polish
+# locale they are those very pictures, pixel for pixel. Under an English
+# LANG, and with LANGUAGE=en over a Polish LANG, they read in English, the
+# pause too; a German desktop, with no catalog of its own and its locale
+# not even generated, gets English too.
 source "$(dirname "$0")/lib.sh"
 start_display
 prepare_media
 
-# The words of a region of the last screenshot, as tesseract reads them:
-# lower case, letters and digits only, run together (it reads "Game Time"
-# as "GameTime" as often as not), so "Game Time" is looked for as
+# The words of regions of the screen as tesseract reads them: the regions
+# cut out of one screenshot, stacked, scaled up and turned dark on light;
+# then lower case, letters and digits only, run together (it reads "Game
+# Time" as "GameTime" as often as not), so "Game Time" is looked for as
 # "gametime".
 words_in() {
-    "$CONVERT" "$WORK/screen.png" -crop "$1" +repage -filter Lanczos -resize 400% -colorspace Gray -negate \
-        "$WORK/ocr.png"
-    OMP_THREAD_LIMIT=1 tesseract "$WORK/ocr.png" - --psm 6 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -cd 'a-z0-9'
-}
-
-# Every phrase given shows in the region.
-expect_words() {
-    local region=$1 name=$2 phrase read
-    shift 2
-    read=$(words_in "$region")
-    for phrase in "$@"; do
-        [[ $read == *"${phrase//+/}"* ]] || fail "$CASE: the $name does not read '${phrase//+/ }': it reads '$read'"
+    local region crops=()
+    for region in "$@"; do
+        crops+=("(" -clone 0 -crop "$region" +repage ")")
     done
-    echo "$CASE: the $name reads '$read'"
+    "$CONVERT" "$WORK/screen.png" "${crops[@]}" -delete 0 -background black -append \
+        -filter Lanczos -resize 400% -colorspace Gray -negate "$WORK/ocr.png"
+    OMP_THREAD_LIMIT=1 tesseract "$WORK/ocr.png" - --psm 6 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -cd 'a-z0-9'
 }
 
 # A screen is looked at once it has been drawn: in the C locale it is read
@@ -36,23 +30,29 @@ expect_words() {
 # must show those very pixels; in English it is read.
 declare -A TODAY
 look_at() {
-    local name region words
-    screenshot "$WORK/screen.png"
+    local name regions=() read phrase
+    declare -n phrases=ENGLISH
+    [ "$CASE" = C ] && declare -n phrases=POLISH
     for name in "$@"; do
-        region=${REGIONS[$name]}
-        case $CASE in
-            C)
-                expect_words "$region" "$name" ${POLISH[$name]}
-                TODAY[$name]=$(screen_digest "$region")
-                ;;
-            pl_PL)
-                [ "$(screen_digest "$region")" = "${TODAY[$name]}" ] || fail "$CASE: the $name differs from the C locale's"
-                ;;
-            *)
-                expect_words "$region" "$name" ${ENGLISH[$name]}
-                ;;
-        esac
+        regions+=("${REGIONS[$name]}")
     done
+    if [ "$CASE" = pl_PL ]; then
+        for name in "$@"; do
+            [ "$(screen_digest "${REGIONS[$name]}")" = "${TODAY[$name]}" ] ||
+                fail "$CASE: the $name differs from the C locale's"
+        done
+        echo "$CASE: $* show the C locale's very pixels"
+        return 0
+    fi
+    screenshot "$WORK/screen.png"
+    read=$(words_in "${regions[@]}")
+    for name in "$@"; do
+        for phrase in ${phrases[$name]}; do
+            [[ $read == *"${phrase//+/}"* ]] || fail "$CASE: the $name does not read '${phrase//+/ }': '$read'"
+        done
+        [ "$CASE" != C ] || TODAY[$name]=$(screen_digest "${REGIONS[$name]}")
+    done
+    echo "$CASE: $* read '$read'"
 }
 
 # The regions read and the phrases each must show, with the blanks of a
@@ -97,8 +97,9 @@ start_fresh() {
     settle "${REGIONS[title]}"
 }
 
-# The title, then the classic play screen and its crash banner; then the
-# labyrinth and its pause.
+# The title, then the classic play screen, and the labyrinth's; with
+# "crash", the classic snake runs into the edge for its banner, with
+# "pause", the labyrinth is paused.
 play_through() {
     start_fresh
     look_at title
@@ -106,34 +107,41 @@ play_through() {
     choose_variant F1
     wait_for_play_screen
     look_at clock-label classic-panel
-    # Down from row 13: three cells to the bottom edge.
-    press_until Down 30 "$CASE: the crash" banner_is crashed
-    settle "${REGIONS[crash-banner]}"
-    look_at crash-banner
+    if [[ " $* " == *" crash "* ]]; then
+        # Down from row 13: three cells to the bottom edge.
+        press_until Down 30 "$CASE: the crash" banner_is crashed
+        settle "${REGIONS[crash-banner]}"
+        look_at crash-banner
+    fi
     press_until_exit Escape
 
     start_fresh
     choose_variant F2
     wait_for_play_screen
     look_at level-caption labyrinth-panel
-    # The pause is drawn whole and shown by one flip.
-    local unpaused
-    unpaused=$(screen_digest "${REGIONS[pause]}")
-    press_until space 10 "$CASE: the pause" screen_differs "${REGIONS[pause]}" "$unpaused"
-    look_at pause
+    if [[ " $* " == *" pause "* ]]; then
+        # The pause is drawn whole and shown by one flip.
+        local unpaused
+        unpaused=$(screen_digest "${REGIONS[pause]}")
+        press_until space 10 "$CASE: the pause" screen_differs "${REGIONS[pause]}" "$unpaused"
+        look_at pause
+    fi
     press_until_exit Escape
     [ "$GAME_STATUS" -eq 0 ] || fail "$CASE: exit status $GAME_STATUS: $(cat "$WORK/stderr")"
 }
 
 # The C locale first: the Polish locale's screens are held against it.
+# The banners and the pause are pictures of the sprite sheet of the
+# language: one banner tells which sheet is loaded, and the pause is read
+# in English once.
 CASE=C GAME_LOCALE=(LANG=C)
-play_through
+play_through crash
 CASE=pl_PL GAME_LOCALE=(LANG=pl_PL.UTF-8)
-play_through
+play_through crash
 CASE=en_GB GAME_LOCALE=(LANG=en_GB.UTF-8)
-play_through
+play_through crash pause
 CASE="LANGUAGE=en over pl_PL" GAME_LOCALE=(LANGUAGE=en LANG=pl_PL.UTF-8)
-play_through
+play_through crash
 
 CASE=de_DE GAME_LOCALE=(LANG=de_DE.UTF-8)
 start_fresh
