@@ -2,13 +2,20 @@
 # The launcher's own options, answered before it looks for the game: the
 # version the project is built as, the help in the player's language, and
 # status 2 for anything else. The manual pages carry the same version.
-# Usage: launcher_options_test.sh LAUNCHER MANUAL_DIR VERSION
+# Usage: launcher_options_test.sh LAUNCHER MANUAL_DIR VERSION CATALOG_DIR LAUNCHER_TO_CATALOGS
 set -euo pipefail
-launcher=$1
 manual=$2
 version=$3
 out=$(mktemp -d /tmp/glidora-launcher-XXXXXX)
 trap 'rm -rf "$out"' EXIT
+
+# The launcher finds the catalogs from its own place, as installed.
+launcher=$out/bin/glidora
+mkdir -p "$out/bin"
+cp "$1" "$launcher"
+catalogs=$(realpath -m "$out/bin/$5")
+mkdir -p "$(dirname "$catalogs")"
+cp -r "$4" "$catalogs"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -20,15 +27,28 @@ run() {
     local lang=$1
     shift
     status=0
-    env -u LC_ALL -u LC_MESSAGES LANG="$lang" HOME="$out/home" sh "$launcher" "$@" >"$out/stdout" 2>"$out/stderr" || status=$?
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" HOME="$out/home" sh "$launcher" "$@" \
+        >"$out/stdout" 2>"$out/stderr" || status=$?
 }
 
 run C.UTF-8 --version
 [ "$status" -eq 0 ] && [ "$(cat "$out/stdout")" = "glidora $version" ] ||
     fail "--version gave status $status and '$(cat "$out/stdout")' instead of 'glidora $version'"
 
-# locale, the heading of the usage line, words that only that language's help has
+# The launcher speaks through the gettext program, which needs the locale
+# itself: scripts/setup makes the Polish one, a bare package builder may
+# lack it.
+has_locale() {
+    locale -a 2>/dev/null | grep -qix "${1/UTF-8/utf8}"
+}
+
+# locale, the heading of the usage line, words that only that language's
+# help has. The German locale, without a catalog, gets English.
 while read -r lang usage words; do
+    if [ "$usage" != Usage: ] && ! has_locale "$lang"; then
+        echo "SKIPPED --help in $lang: this machine has no such locale"
+        continue
+    fi
     run "$lang" --help
     [ "$status" -eq 0 ] && [ ! -s "$out/stderr" ] || fail "--help in $lang: status $status, $(cat "$out/stderr")"
     head -n 1 "$out/stdout" | grep -q "^$usage glidora \[--help | --version\]$" ||
@@ -39,8 +59,15 @@ while read -r lang usage words; do
 done <<'TABLE'
 C.UTF-8      Usage:   arrows Space snake Gamepad Start Select
 en_GB.UTF-8  Usage:   arrows Space snake Gamepad Start Select
+de_DE.UTF-8  Usage:   arrows Space snake Gamepad Start Select
 pl_PL.UTF-8  Użycie:  strzałki Spacja węża Pad Start Select
 TABLE
+
+if has_locale pl_PL.UTF-8; then
+    run pl_PL.UTF-8 --bad
+    [ "$status" -eq 2 ] && grep -q '^użycie: glidora' "$out/stderr" ||
+        fail "a wrong option in Polish gave status $status and '$(cat "$out/stderr")'"
+fi
 
 for arguments in "-h" "--help --version" "--version x" "x" "--"; do
     # shellcheck disable=SC2086 # the arguments are split on purpose
@@ -49,6 +76,16 @@ for arguments in "-h" "--help --version" "--version x" "x" "--"; do
         fail "'$arguments' gave status $status instead of 2 with the usage"
 done
 [ ! -e "$out/home" ] || fail "answering an option made a player folder"
+
+# Without the gettext program the launcher still answers, in English.
+mkdir -p "$out/no-gettext"
+for tool in dirname readlink sh; do
+    ln -s "$(command -v "$tool")" "$out/no-gettext/$tool"
+done
+status=0
+env -i PATH="$out/no-gettext" LANG=pl_PL.UTF-8 "$out/no-gettext/sh" "$launcher" --help >"$out/stdout" 2>&1 || status=$?
+[ "$status" -eq 0 ] && head -n 1 "$out/stdout" | grep -q '^Usage: glidora' ||
+    fail "without gettext --help gave status $status: $(head -n 3 "$out/stdout")"
 
 for page in glidora.6 glidora.pl.6; do
     grep -q "^\.TH GLIDORA 6 [0-9-]* \"GLIDORA $version\" " "$manual/$page" ||

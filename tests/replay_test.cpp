@@ -3,8 +3,8 @@
 // countdown at 60 frames a second, so a level stays fair on a display that
 // flips at 60 Hz, and a classic play that comes out the same every time.
 // glidora-record-replay writes them; when a level changes, its "composed"
-// expectation fails and its replay is recorded again (README, "add a
-// level").
+// expectation fails and its replay is recorded again (the developer's
+// guide, "add a level").
 
 #include <gtest/gtest.h>
 

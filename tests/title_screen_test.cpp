@@ -12,6 +12,7 @@
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/records.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
 
@@ -102,16 +103,6 @@ TEST(TitleScreen, ThePictureHoldsTheTitleTheFrameAndTheHead)
     // After the fade-out the screen is black to the eye.
     const Pixel after = screen_pixel(510, 260);
     EXPECT_LT(after.r + after.g + after.b, 6);
-}
-
-Records records_of(int length, int seconds, int level_reached, int won)
-{
-    Records records;
-    const int values[] = {length, seconds, level_reached, won};
-    for (int kind = 0; kind < RECORD_KINDS; ++kind)
-        if (values[kind] >= 0)
-            records.kinds[kind] = {1, values[kind], "2026-12-16"};
-    return records;
 }
 
 TEST(TitleScreen, TheFirstCreditLineNamesTheRecordsThereAre)

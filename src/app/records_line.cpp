@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-constexpr const char* INVITATION = "Zbierz wszystko, zanim skończy się czas.";
+#include "host/translation.hpp"
 
 // A snake is at most 356 long and the level file holds at most 552 levels;
 // only a records file written by hand goes further. Such a number, and a
@@ -26,6 +26,19 @@ static std::string time_text(int seconds)
     return std::string(text) + (seconds > SECONDS_SHOWN_MAX ? "+" : "");
 }
 
+// A translated format with one %s, filled in.
+static std::string filled(const char* format, const std::string& words)
+{
+    const char* translated = translate(format);
+    const int length = std::snprintf(nullptr, 0, translated, words.c_str());
+    if (length < 0)
+        return words;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), translated, words.c_str());
+    text.pop_back();
+    return text;
+}
+
 // Items of one variant joined by commas; a missing record leaves no gap.
 static void add_item(std::string& group, const Record& record, const char* label, std::string (*shown)(int))
 {
@@ -33,21 +46,25 @@ static void add_item(std::string& group, const Record& record, const char* label
         return;
     if (!group.empty())
         group += ", ";
-    group += label + shown(record.value);
+    group += filled(label, shown(record.value));
 }
 
 std::string records_credit_line(const Records& records)
 {
     std::string classic;
-    add_item(classic, records.kinds[RECORD_SNAKE_LENGTH], "wąż ", count_text);
-    add_item(classic, records.kinds[RECORD_CLASSIC_SECONDS], "czas ", time_text);
+    // TRANSLATORS: the records on the title screen, as in "Rekordy: wąż 23,
+    // czas 02:15 · LABIRYNT: poziom 7, wygrana z zapasem 01:05"; the line is
+    // at most 900 pixels wide at the largest values (999+, 99:59+).
+    add_item(classic, records.kinds[RECORD_SNAKE_LENGTH], translatable("wąż %s"), count_text);
+    add_item(classic, records.kinds[RECORD_CLASSIC_SECONDS], translatable("czas %s"), time_text);
     std::string labyrinth;
-    add_item(labyrinth, records.kinds[RECORD_LEVEL], "poziom ", count_text);
-    add_item(labyrinth, records.kinds[RECORD_WON_SECONDS_LEFT], "wygrana z zapasem ", time_text);
+    add_item(labyrinth, records.kinds[RECORD_LEVEL], translatable("poziom %s"), count_text);
+    // TRANSLATORS: the most time left on the clock when the last level was cleared.
+    add_item(labyrinth, records.kinds[RECORD_WON_SECONDS_LEFT], translatable("wygrana z zapasem %s"), time_text);
     if (classic.empty() && labyrinth.empty())
-        return INVITATION;
-    std::string line = "Rekordy: " + classic;
+        return translate("Zbierz wszystko, zanim skończy się czas.");
+    std::string line = classic;
     if (!labyrinth.empty())
-        line += (classic.empty() ? "" : " · ") + std::string("LABIRYNT: ") + labyrinth;
-    return line;
+        line += (classic.empty() ? "" : " · ") + filled(translatable("LABIRYNT: %s"), labyrinth);
+    return filled(translatable("Rekordy: %s"), line);
 }

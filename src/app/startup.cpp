@@ -10,12 +10,14 @@
 #include <cstdlib>
 
 #include "host/back_buffer_check.hpp"
+#include "host/catalog_dir.hpp"
 #include "host/display_connection.hpp"
 #include "host/game_window.hpp"
 #include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/samples.hpp"
 #include "host/session_signals.hpp"
+#include "host/translation.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
 #include "view/sprites.hpp"
@@ -35,12 +37,12 @@ static ALLEGRO_BITMAP* load_picture(const char* path)
 {
     const PictureFileState state = picture_file_state(path);
     if (state == PICTURE_FILE_CUT_SHORT) {
-        report("cut short (no end-of-image marker)", path);
+        report(translate("cut short (no end-of-image marker)"), path);
         return nullptr;
     }
     ALLEGRO_BITMAP* picture = state == PICTURE_FILE_LOADABLE ? al_load_bitmap(path) : nullptr;
     if (!picture)
-        report("missing or not a readable picture", path);
+        report(translate("missing or not a readable picture"), path);
     return picture;
 }
 
@@ -48,7 +50,7 @@ static ALLEGRO_SAMPLE* load_sound(const char* path)
 {
     ALLEGRO_SAMPLE* sample = is_regular_file(path) ? al_load_sample(path) : nullptr;
     if (!sample)
-        report("missing or not a readable sound", path);
+        report(translate("missing or not a readable sound"), path);
     return sample;
 }
 
@@ -76,7 +78,7 @@ static bool draws_every_letter(const ALLEGRO_FONT* font)
 static void load_fonts()
 {
     if (!is_regular_file(FONT_FILE)) {
-        report("missing or not a readable TrueType font", FONT_FILE);
+        report(translate("missing or not a readable TrueType font"), FONT_FILE);
         return;
     }
     bool loaded = true;
@@ -87,16 +89,16 @@ static void load_fonts()
         drawable = drawable && *asset.font && draws_every_letter(*asset.font);
     }
     if (!loaded)
-        report("missing or not a readable TrueType font", FONT_FILE);
+        report(translate("missing or not a readable TrueType font"), FONT_FILE);
     else if (!drawable)
-        report("a TrueType font whose letters cannot be drawn (cut short or damaged)", FONT_FILE);
+        report(translate("a TrueType font whose letters cannot be drawn (cut short or damaged)"), FONT_FILE);
 }
 
 static void check_sprite_sheet()
 {
     if (sprites && (al_get_bitmap_width(sprites) < SPRITE_SHEET_MIN_WIDTH ||
                     al_get_bitmap_height(sprites) < SPRITE_SHEET_MIN_HEIGHT))
-        report("the sprite sheet is smaller than its layout", SPRITES_FILE);
+        report(translate("the sprite sheet is smaller than its layout"), picture_file(SPRITES_ASSET).c_str());
 }
 
 // Every composition loads the play picture afresh; make sure it can. The
@@ -108,37 +110,38 @@ static void check_play_picture()
     if (!picture)
         return;
     if (al_get_bitmap_width(picture) < DISPLAY_WIDTH || al_get_bitmap_height(picture) < DISPLAY_HEIGHT)
-        report("smaller than the window", PLAY_PICTURE_FILE);
+        report(translate("smaller than the window"), PLAY_PICTURE_FILE);
     al_destroy_bitmap(picture);
 }
 
 bool init_game(int* level_count)
 {
+    start_translation(find_catalog_dir());
     watch_session_signals();
     watch_display_connection();
     if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
-        report("cannot be initialised", "Allegro");
+        report(translate("cannot be initialised"), "Allegro");
         return false;
     }
     if (!al_install_keyboard())
-        report("cannot be opened", "the keyboard");
+        report(translate("cannot be opened"), translate("the keyboard"));
     start_gamepads();
     if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())
-        report("cannot be initialised", "Allegro's add-ons");
+        report(translate("cannot be initialised"), translate("Allegro's add-ons"));
     start_sound();
 
     display = open_game_window();
     if (!display)
-        report("cannot be opened (is there an X display?)", "the window");
+        report(translate("cannot be opened (is there an X display?)"), translate("the window"));
     else if (!create_screen_picture())
-        report("cannot be made (out of video memory?)", "the picture the game draws into");
+        report(translate("cannot be made (out of video memory?)"), translate("the picture the game draws into"));
     else {
         watch_window(display);
         set_back_buffer_kept(back_buffer_survives_flips(display));
     }
 
     for (const PictureAsset& asset : PICTURE_ASSETS)
-        *asset.bitmap = load_picture(asset.file);
+        *asset.bitmap = load_picture(picture_file(asset).c_str());
     check_sprite_sheet();
     load_fonts();
     for (const SampleFile& sample : SAMPLE_FILES)
@@ -147,7 +150,7 @@ bool init_game(int* level_count)
 
     *level_count = count_levels();
     if (*level_count < 1)
-        report("missing or holds no level", LEVEL_FILE);
+        report(translate("missing or holds no level"), LEVEL_FILE);
     answer_lost_display();
     return healthy;
 }

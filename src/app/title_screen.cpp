@@ -7,6 +7,7 @@
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/session_signals.hpp"
+#include "host/translation.hpp"
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/fade.hpp"
@@ -33,15 +34,16 @@ struct TitleText {
 
 static const TitleText TITLE_TEXTS_ABOVE_FRAME[] = {
     {&font_large, 50, 150, 50, TITLE_CENTRE_X, 250, ALLEGRO_ALIGN_CENTRE, "GLIDORA"},
-    {&font_small, 150, 150, 150, TITLE_CENTRE_X, 285, ALLEGRO_ALIGN_CENTRE, "Gra zręcznościowo-logiczna"},
+    {&font_small, 150, 150, 150, TITLE_CENTRE_X, 285, ALLEGRO_ALIGN_CENTRE,
+     translatable("Gra zręcznościowo-logiczna")},
 };
 
 static const TitleText TITLE_TEXTS_IN_FRAME[] = {
     {&font_medium, 190, 190, 150, 380, 340, ALLEGRO_ALIGN_LEFT, "F1 -"},
     {&font_medium, 190, 190, 150, 380, 370, ALLEGRO_ALIGN_LEFT, "F2 -"},
-    {&font_medium, 150, 150, 150, 440, 340, ALLEGRO_ALIGN_LEFT, "wersja tradycyjna"},
-    {&font_medium, 150, 150, 150, 440, 370, ALLEGRO_ALIGN_LEFT, "wersja LABIRYNT"},
-    {&font_small, 100, 100, 100, TITLE_CENTRE_X, 460, ALLEGRO_ALIGN_CENTRE, "Esc – wyjście"},
+    {&font_medium, 150, 150, 150, 440, 340, ALLEGRO_ALIGN_LEFT, translatable("wersja tradycyjna")},
+    {&font_medium, 150, 150, 150, 440, 370, ALLEGRO_ALIGN_LEFT, translatable("wersja LABIRYNT")},
+    {&font_small, 100, 100, 100, TITLE_CENTRE_X, 460, ALLEGRO_ALIGN_CENTRE, translatable("Esc – wyjście")},
 };
 
 // The first credit line, with its text made from the records.
@@ -49,7 +51,7 @@ constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CEN
 
 // Under the way out, while a gamepad is connected: its two buttons for the
 // two choices, named as the common pads print them (south A, east B).
-constexpr const char* PAD_CHOICES_TEXT = "Pad: A – wersja tradycyjna, B – wersja LABIRYNT";
+constexpr const char* PAD_CHOICES_TEXT = translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT");
 constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 485, ALLEGRO_ALIGN_CENTRE,
                                         PAD_CHOICES_TEXT};
 // The band of the picture the line lies in, below everything else.
@@ -62,7 +64,7 @@ static void draw_title_text(const TitleText& text, const char* words)
     al_draw_text(*text.font, al_map_rgb(text.r, text.g, text.b), text.x, text.y, text.align, words);
 }
 
-static void draw_title_text(const TitleText& text) { draw_title_text(text, text.text); }
+static void draw_title_text(const TitleText& text) { draw_title_text(text, translate(text.text)); }
 
 static void compose_title_picture(const Records& records)
 {

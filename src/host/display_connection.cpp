@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "host/translation.hpp"
+
 // Set on whichever thread met the break, read by the game's own.
 static_assert(std::atomic<bool>::is_always_lock_free);
 static std::atomic<bool> connection_lost{false};
@@ -78,6 +80,6 @@ bool display_lost() { return connection_lost.load(); }
 
 void leave_without_display()
 {
-    std::fprintf(stderr, "glidora: the display %s: connection lost\n", XDisplayName(nullptr));
+    std::fprintf(stderr, translate("glidora: the display %s: connection lost\n"), XDisplayName(nullptr));
     _exit(1);
 }

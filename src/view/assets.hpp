@@ -3,6 +3,8 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 
+#include <string>
+
 // The display is an asset too, opened before the rest; the samples are the
 // machine's own (host/samples.hpp).
 #include "host/display.hpp"
@@ -27,11 +29,20 @@ constexpr const char* FONT_FILE = "media/arial.ttf";
 struct PictureAsset {
     ALLEGRO_BITMAP** bitmap;
     const char* file;
+    // Words are drawn into its pictures (the banners, the pause panel):
+    // every language but Polish has a copy of its own.
+    bool has_words;
 };
+inline constexpr PictureAsset SPRITES_ASSET = {&sprites, SPRITES_FILE, true};
 inline constexpr PictureAsset PICTURE_ASSETS[] = {
-    {&backdrop, BACKDROP_FILE},
-    {&sprites, SPRITES_FILE},
+    {&backdrop, BACKDROP_FILE, false},
+    SPRITES_ASSET,
 };
+
+// The file of a picture in the language in use: media/el.png in Polish (and
+// in the texts as written), media/el-en.png in English, as the media
+// generator names them.
+std::string picture_file(const PictureAsset& asset);
 struct FontAsset {
     ALLEGRO_FONT** font;
     int size;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "host/translation.hpp"
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
 #include "view/sprites.hpp"
@@ -118,18 +119,22 @@ constexpr PanelIcon CLASSIC_ICONS[] = {
 };
 
 constexpr PanelText CLASSIC_TEXTS[] = {
-    {96, 255, ALLEGRO_ALIGN_CENTRE, TEXT_GREY, "Czas Gry"},
-    {96, 377, ALLEGRO_ALIGN_CENTRE, CLASSIC_HEADING_GREEN, "INFORMACJE"},
-    {25, 530, ALLEGRO_ALIGN_LEFT, TEXT_GREY, " W każdej chwili"},
-    {25, 550, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "można zatrzymać"},
-    {25, 570, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "lub opuścić grę."},
+    {96, 255, ALLEGRO_ALIGN_CENTRE, TEXT_GREY, translatable("Czas Gry")},
+    {96, 377, ALLEGRO_ALIGN_CENTRE, CLASSIC_HEADING_GREEN, translatable("INFORMACJE")},
+    // TRANSLATORS: one sentence over three lines of the panel, each line at
+    // most 140 pixels wide; the blank before the first indents it.
+    {25, 530, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable(" W każdej chwili")},
+    {25, 550, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable("można zatrzymać")},
+    {25, 570, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable("lub opuścić grę.")},
 };
 
 constexpr KeyHelp CLASSIC_KEYS[] = {
-    {"Strzałki:", "ruch"},
-    {"Enter:", "nowa gra"},
-    {"Space:", "pauza"},
-    {"Esc:", "opuść grę"},
+    // TRANSLATORS: a key's name and what it does share a line of the panel,
+    // 130 pixels in the classic game and 132 in the labyrinth.
+    {translatable("Strzałki:"), translatable("ruch")},
+    {translatable("Enter:"), translatable("nowa gra")},
+    {translatable("Space:"), translatable("pauza")},
+    {translatable("Esc:"), translatable("opuść grę")},
 };
 
 constexpr SideColumn CLASSIC_COLUMN = {
@@ -155,18 +160,22 @@ constexpr PanelIcon LABYRINTH_ICONS[] = {
 
 // The five blanks of "jest     poziomów" leave the gap for the level count.
 constexpr PanelText LABYRINTH_TEXTS[] = {
-    {88, 423, ALLEGRO_ALIGN_CENTRE, LABYRINTH_HEADING_WHITE, " I N F O "},
-    {18, 568, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "Obecnie w grze "},
-    {18, 588, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "jest     poziomów"},
-    {18, 608, ALLEGRO_ALIGN_LEFT, TEXT_GREY, "Kolejne będą... "},
+    {88, 423, ALLEGRO_ALIGN_CENTRE, LABYRINTH_HEADING_WHITE, translatable(" I N F O ")},
+    // TRANSLATORS: one sentence over three lines of the panel, each line at
+    // most 135 pixels wide, with the number of levels drawn into the second.
+    {18, 568, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable("Obecnie w grze ")},
+    // TRANSLATORS: the blanks leave the gap the number of levels is drawn
+    // into, centred 40 pixels from where the line starts.
+    {18, 588, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable("jest     poziomów")},
+    {18, 608, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable("Kolejne będą... ")},
 };
 
 constexpr KeyHelp LABYRINTH_KEYS[] = {
-    {"Strzałki:", "ruch"},
-    {"Enter:", "graj dalej"},
-    {"Space:", "pauza"},
-    {"R:", "powtórka"},
-    {"Esc:", "opuść grę"},
+    {translatable("Strzałki:"), translatable("ruch")},
+    {translatable("Enter:"), translatable("graj dalej")},
+    {translatable("Space:"), translatable("pauza")},
+    {translatable("R:"), translatable("powtórka")},
+    {translatable("Esc:"), translatable("opuść grę")},
 };
 
 constexpr SideColumn LABYRINTH_COLUMN = {
@@ -224,7 +233,7 @@ static void draw_panel(const Panel& panel, int frame_right)
 
 static void draw_text(const PanelText& text)
 {
-    al_draw_text(font_small, colour_of(text.colour), text.x, text.y, text.align, text.text);
+    al_draw_text(font_small, colour_of(text.colour), text.x, text.y, text.align, translate(text.text));
 }
 
 static void draw_key_table(const KeyTable& table)

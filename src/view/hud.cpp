@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/translation.hpp"
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
 #include "view/pictures_by_state.hpp"
@@ -103,7 +104,7 @@ constexpr int LEVEL_CAPTION_Y = 215;
 void draw_level_caption(int level_number)
 {
     draw_number(font_medium, al_map_rgb(222, 222, 222), LEVEL_CAPTION_X, LEVEL_CAPTION_Y, ALLEGRO_ALIGN_CENTRE,
-                "Poziom %d", level_number);
+                translate("Poziom %d"), level_number);
 }
 
 // The icons are 40 wide at a pitch of 28: each lies over the right third of

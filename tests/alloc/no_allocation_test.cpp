@@ -8,6 +8,7 @@
 
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/languages.hpp"
 #include "play/frame_loop.hpp"
 #include "view/assets.hpp"
 
@@ -73,6 +74,14 @@ TEST(NoAllocation, SteadyFramesAllocateNothing)
         EXPECT_EQ(allocations_in_steady_frames(geometry, keys({ALLEGRO_KEY_UP})), 0)
             << "variant " << geometry.variant << " moving";
     }
+}
+
+// The level caption is looked up in the catalog every frame; gettext keeps
+// what it found, so only the first lookup costs memory.
+TEST(NoAllocation, SteadyFramesInEnglishAllocateNothing)
+{
+    const snake::SpokenLanguage english("en");
+    EXPECT_EQ(allocations_in_steady_frames(LABYRINTH_GEOMETRY, keys({ALLEGRO_KEY_UP})), 0);
 }
 
 }  // namespace

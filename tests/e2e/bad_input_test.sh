@@ -257,6 +257,7 @@ food sound a pipe                 | stand_in pipe media/s15.ogg          | - | r
 crash sound a link to a device    | stand_in device media/s3.wav         | - | refuse media/s3.wav
 cleared sound a dangling link     | stand_in dangling media/s5.wav       | - | refuse media/s5.wav
 two files missing                 | rm media/s3.wav media/el.png         | - | refuse media/s3.wav,media/el.png
+English sheet missing, in English | rm media/el-en.png                   | env LANG=en_GB.UTF-8 | refuse media/el-en.png
 level file missing                | rm media/mapy.txt                    | - | refuse media/mapy.txt
 level file shorter than a level   | truncate -s 1104 media/mapy.txt      | - | refuse media/mapy.txt
 level file cut in half            | cut_in_half media/mapy.txt           | - | walls 0,0 -20,16

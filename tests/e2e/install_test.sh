@@ -32,12 +32,29 @@ cmake --install "$BUILD" --prefix "$prefix" >/dev/null
 # A player's own installation in ~/.local: its media folder is the player's
 # folder too. The launcher must leave the installed files as files, and the
 # game, stopped here by the missing display, finds every one of them.
-status=0
-env -u DISPLAY -u XDG_DATA_HOME HOME="$own_home" "$own_home/.local/bin/glidora" 2>"$WORK/stderr" || status=$?
-[ "$status" -eq 1 ] && grep -q '^glidora: the window' "$WORK/stderr" ||
-    fail "without a display the game gave status $status: $(cat "$WORK/stderr")"
-! grep -q 'media/' "$WORK/stderr" || fail "the game missed its files in ~/.local: $(cat "$WORK/stderr")"
+# It says so in the player's language, from the catalogs installed beside
+# it; a German player, with no catalog of their own, reads English.
+in_locale() {
+    local lang=$1
+    shift
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" "$@"
+}
+while IFS='|' read -r lang line; do
+    status=0
+    in_locale "$lang" env -u DISPLAY -u XDG_DATA_HOME HOME="$own_home" "$own_home/.local/bin/glidora" \
+        2>"$WORK/stderr" || status=$?
+    [ "$status" -eq 1 ] && grep -qx "$line" "$WORK/stderr" ||
+        fail "without a display in $lang the game gave status $status: $(cat "$WORK/stderr")"
+    ! grep -q 'media/' "$WORK/stderr" || fail "the game missed its files in ~/.local: $(cat "$WORK/stderr")"
+done <<'TABLE'
+C.UTF-8|glidora: the window: cannot be opened (is there an X display?)
+pl_PL.UTF-8|glidora: okno: nie do otwarcia (czy jest ekran X?)
+de_DE.UTF-8|glidora: the window: cannot be opened (is there an X display?)
+TABLE
 [ -z "$(find "$own_home/.local/share/glidora" -type l)" ] || fail "the launcher replaced installed files by links"
+for language in en pl; do
+    [ -f "$prefix/share/locale/$language/LC_MESSAGES/glidora.mo" ] || fail "no $language catalog in share/locale"
+done
 
 # DESTDIR puts the very same tree below the staging folder.
 diff <(cd "$prefix" && find . | sort) <(cd "$stage/usr" && find . | sort) >&2 ||
@@ -59,6 +76,9 @@ done
 
 desktop_entry="$prefix/share/applications/glidora.desktop"
 desktop-file-validate "$desktop_entry" || fail "the desktop entry does not validate"
+for key in 'Name' 'GenericName' 'Comment' 'Keywords' 'Name\[pl\]' 'GenericName\[pl\]' 'Comment\[pl\]' 'Keywords\[pl\]'; do
+    grep -q "^$key=" "$desktop_entry" || fail "the desktop entry has no $key"
+done
 for page in man6/glidora.6 pl/man6/glidora.6; do
     rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$prefix/share/man/$page" 2>"$WORK/man.err") ||
         fail "man -l $page failed: $(cat "$WORK/man.err")"
@@ -138,7 +158,7 @@ HOME="$WORK/home three" "$prefix/bin/glidora" --bogus 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "an argument gave status $status instead of 2"
 rm "$stage/usr/libexec/glidora/glidora"
 status=0
-HOME="$WORK/home three" "$stage/usr/bin/glidora" 2>"$WORK/stderr" || status=$?
+in_locale C.UTF-8 env HOME="$WORK/home three" "$stage/usr/bin/glidora" 2>"$WORK/stderr" || status=$?
 [ "$status" -eq 1 ] && grep -q 'incomplete' "$WORK/stderr" || fail "a missing game gave status $status: $(cat "$WORK/stderr")"
 [ ! -e "$WORK/home three" ] || fail "the launcher made a player folder without a game to start"
 

@@ -98,9 +98,15 @@ prepare_media() {
     rm -f "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt"
 }
 
+# The game speaks the language of its locale, whatever the tests run in:
+# the texts as written (C.UTF-8), unless a test names other settings here
+# or runs the game through an env that sets them.
+GAME_LOCALE=(LANG=C.UTF-8)
+
 # Any arguments go before the binary: a command to run it through.
 start_game() {
-    (cd "$WORK/game" && exec "$@" "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
+    (cd "$WORK/game" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${GAME_LOCALE[@]}" "$@" "$GAME" \
+        >"$WORK/stdout" 2>"$WORK/stderr") &
     GAME_PID=$!
 }
 
@@ -267,6 +273,21 @@ screen_shows() {
 
 screen_differs() {
     [ "$(screen_digest "$1")" != "$2" ]
+}
+
+# Waits until a region of the screen stays the same for half a second: a
+# fade or a move has ended.
+settle() {
+    local before
+    before=$(screen_digest "$1")
+    for _ in $(seq 40); do
+        sleep 0.5
+        if screen_shows "$1" "$before"; then
+            return 0
+        fi
+        before=$(screen_digest "$1")
+    done
+    fail "the screen never came to rest in $1"
 }
 
 # Polls a condition until it holds or the time runs out; no test waits a

@@ -57,7 +57,7 @@ void start_headless_allegro()
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
     need(create_screen_picture() ? screen_target : nullptr, "the screen bitmap");
     for (const PictureAsset& asset : PICTURE_ASSETS) {
-        *asset.bitmap = al_load_bitmap(asset.file);
+        *asset.bitmap = al_load_bitmap(picture_file(asset).c_str());
         need(*asset.bitmap, asset.file);
     }
     for (const FontAsset& asset : FONT_ASSETS) {

@@ -76,6 +76,17 @@ player=(env -u XDG_DATA_HOME HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr
 [ "$("${player[@]}" glidora --version)" = "glidora $version" ] ||
     fail "the launcher says '$("${player[@]}" glidora --version)', the package is $version"
 
+# The catalogs in /usr/share/locale, found from /usr/games and from
+# /usr/lib/games/glidora: the help and the game's own message in Polish.
+in_polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8)
+help=$("${in_polish[@]}" "${player[@]}" glidora --help)
+[ "${help%%$'\n'*}" = "Użycie: glidora [--help | --version]" ] ||
+    fail "the launcher's help is not in Polish under pl_PL.UTF-8: ${help%%$'\n'*}"
+status=0
+env -u DISPLAY "${in_polish[@]}" "${player[@]}" glidora 2>"$WORK/stderr" || status=$?
+[ "$status" -eq 1 ] && grep -q '^glidora: okno: ' "$WORK/stderr" ||
+    fail "without a display in Polish the game said: $(cat "$WORK/stderr")"
+
 GAME=$(sed -n 's/^Exec=//p' /usr/share/applications/glidora.desktop)
 start_display
 start_game "${player[@]}"

@@ -1,7 +1,9 @@
-// The pause panel and the four outcome banners: glossy plates carrying Polish lettering.
+// The pause panel and the four outcome banners: glossy plates carrying lettering in the
+// language in use.
 
 #include <string>
 
+#include "host/translation.hpp"
 #include "lettering.hpp"
 #include "palette.hpp"
 #include "sprites.hpp"
@@ -23,16 +25,18 @@ struct BannerLook {
     Colour face_bottom;
 };
 
+// The words shrink to fit their plate, so a longer translation is drawn smaller.
 BannerLook banner_look(Outcome outcome) {
     switch (outcome) {
         case Outcome::level_cleared:
-            return {"POZIOM UKOŃCZONY!", hex(0x62D64C), hex(0x1C8236), hex(0x0B3A16), hex(0xFFF3B0), kGold};
+            return {translate("POZIOM UKOŃCZONY!"), hex(0x62D64C), hex(0x1C8236), hex(0x0B3A16), hex(0xFFF3B0), kGold};
         case Outcome::crash:
-            return {"KRAKSA!", hex(0xFF6A4E), hex(0xB81A22), hex(0x4A060C), hex(0xFFFFFF), hex(0xFFE0D0)};
+            return {translate("KRAKSA!"), hex(0xFF6A4E), hex(0xB81A22), hex(0x4A060C), hex(0xFFFFFF), hex(0xFFE0D0)};
         case Outcome::time_up:
-            return {"KONIEC CZASU!", hex(0xFFB445), hex(0xD8620C), hex(0x542004), hex(0xFFFFFF), hex(0xFFF0C8)};
+            return {translate("KONIEC CZASU!"), hex(0xFFB445), hex(0xD8620C), hex(0x542004), hex(0xFFFFFF),
+                    hex(0xFFF0C8)};
         case Outcome::game_over:
-            return {"KONIEC GRY", hex(0x9A5ADC), hex(0x4A1C82), hex(0x1E0838), hex(0xFFFFFF), hex(0xE8D8FF)};
+            return {translate("KONIEC GRY"), hex(0x9A5ADC), hex(0x4A1C82), hex(0x1E0838), hex(0xFFFFFF), hex(0xE8D8FF)};
     }
     return {};
 }
@@ -60,12 +64,13 @@ Canvas paint_pause_panel(int width, int height) {
     draw_plate(c, plate, hex(0x1A4A44, 0.95f), hex(0x0A2222, 0.95f), kPanelEdge, 6.0f, 0.12f, 2.5f,
                static_cast<float>(height) - 2.5f);
 
-    const std::string title = "PAUZA";
+    const std::string title = translate("PAUZA");
     const int title_size = fit_text_size(kSansBold, title, 60, static_cast<float>(width) - 40.0f, 25.0f);
     draw_lettering(c, render_text(kSansBold, title_size, title, 6), {centre.x, 26.0f},
                    {kLightText, hex(0xA8F0C8), hex(0x05201A), 2.0f, hex(0x000000, 0.5f), {1.0f, 1.5f}, 2});
 
-    const std::string hint = "Enter lub strzałka – graj dalej";
+    // TRANSLATORS: under the pause's title: the keys that end the pause.
+    const std::string hint = translate("Enter lub strzałka – graj dalej");
     const int hint_size = fit_text_size(kSansRegular, hint, 16, static_cast<float>(width) - 30.0f, 10.5f);
     draw_lettering(c, render_text(kSansRegular, hint_size, hint, 3), {centre.x, 55.5f},
                    {kHintText, kHintText, Colour{}, 0.0f, hex(0x000000, 0.6f), {0.0f, 1.0f}, 0});

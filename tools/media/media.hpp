@@ -6,7 +6,8 @@
 
 namespace media {
 
-void write_sprite_sheet(const std::string& media_dir);
+// The sheet's words are in the language in use (host/translation).
+void write_sprite_sheet(const std::string& file);
 void write_pictures(const std::string& media_dir);
 void write_sounds(const std::string& media_dir);
 void write_font_files(const std::string& media_dir);

@@ -1,5 +1,6 @@
-// Lays every sprite out at its fixed place on el.png and checks the rules the game's drawing
-// depends on before the file is written.
+// Lays every sprite out at its fixed place on the sheet (el.png, and el-LANGUAGE.png with the
+// words of another language) and checks the rules the game's drawing depends on before the
+// file is written.
 
 #include <stdexcept>
 #include <string>
@@ -116,7 +117,7 @@ void check(const Canvas& sheet, const std::vector<Rect>& used) {
 
 }  // namespace
 
-void write_sprite_sheet(const std::string& media_dir) {
+void write_sprite_sheet(const std::string& file) {
     Canvas sheet(kSheetWidth, kSheetHeight);
     std::vector<Rect> used;
     const auto place = [&](const Canvas& sprite, Rect r) {
@@ -145,7 +146,7 @@ void write_sprite_sheet(const std::string& media_dir) {
     place(shade, kShade);
 
     check(sheet, used);
-    sheet.save(media_dir + "/el.png");
+    sheet.save(file);
 }
 
 }  // namespace media

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// Every text the player reads goes through the catalogs of po/ (GNU
+// gettext, domain "glidora"). The window's texts are written in Polish, the
+// console's messages in English; a catalog gives them in another language.
+// A new text is marked with one of the two below; scripts/update-po takes
+// it into the template and the catalogs.
+
+// Marks a text in a table for the template; translate it where it is used.
+constexpr const char* translatable(const char* text) { return text; }
+
+// The text in the language in use (the text itself where the catalog has
+// none). Texts with a number or a word in them are formats whose
+// translation keeps the same directives; msgfmt --check holds to that.
+const char* translate(const char* text);
+
+// Chooses the language from the environment (host/language_choice) among
+// the catalogs of `catalog_dir` and speaks it from then on.
+void start_translation(const std::string& catalog_dir);
+
+// Speaks a language: UNTRANSLATED, Polish, or one with a catalog, whose
+// untranslated texts then read in English. Only the messages' locale
+// category is set: numbers and files are read as before.
+void use_language(const std::string& language, const std::string& catalog_dir);
+
+// UNTRANSLATED until a language is chosen.
+const std::string& language_in_use();
+
+// Whether `catalog_dir` holds the game's catalog of a language.
+bool has_catalog(const std::string& catalog_dir, const std::string& language);

@@ -1,0 +1,259 @@
+// Every translated text of the window (English, and any language a
+// translator adds) fits where its Polish one stands, at every value it can
+// show, measured with the game's own font. The room of a text is what the
+// Polish layout gives it: the title's frame, a panel's frame lines, the gap
+// left for a number.
+
+#include <gtest/gtest.h>
+
+#include <allegro5/allegro_font.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/records_line.hpp"
+#include "harness/headless.hpp"
+#include "helpers/languages.hpp"
+#include "helpers/records.hpp"
+#include "view/assets.hpp"
+
+namespace {
+
+using namespace snake;
+
+// The columns a text's ink covers, drawn at x with an alignment.
+struct Ink {
+    int left;
+    int right;  // one past the last column
+};
+
+Ink ink_of(const ALLEGRO_FONT* font, const std::string& text, int x, int align)
+{
+    int box_x = 0, box_y = 0, box_width = 0, box_height = 0;
+    al_get_text_dimensions(font, text.c_str(), &box_x, &box_y, &box_width, &box_height);
+    const int advance = al_get_text_width(font, text.c_str());
+    const int start = align == ALLEGRO_ALIGN_CENTRE ? x - advance / 2 : align == ALLEGRO_ALIGN_RIGHT ? x - advance : x;
+    return {start + box_x, start + box_x + box_width};
+}
+
+std::string with_number(const char* format, int number)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, number);
+    return text;
+}
+
+// A text at its place and the columns it may take. Inside a panel that is
+// up to the inner edge of the frame's seven-pixel line: 24 to 166 in the
+// classic column (frame 20 to 170), 14 to 156 in the labyrinth's (10 to
+// 160); on the title, inside the frame round the variants (350 to 670) or
+// the screen's width less a margin. Every Polish text keeps to its room.
+struct Placed {
+    const char* text;
+    ALLEGRO_FONT** font;
+    int x;
+    int align;
+    int room_left;
+    int room_right;
+};
+
+constexpr int SCREEN_MARGIN = 60;
+
+const Placed PLACED_TEXTS[] = {
+    {"Gra zręcznościowo-logiczna", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"wersja tradycyjna", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 351, 669},
+    {"wersja LABIRYNT", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 351, 669},
+    {"Esc – wyjście", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"Pad: A – wersja tradycyjna, B – wersja LABIRYNT", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
+     1020 - SCREEN_MARGIN},
+    {"Zbierz wszystko, zanim skończy się czas.", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
+     1020 - SCREEN_MARGIN},
+    {"Czas Gry", &font_small, 96, ALLEGRO_ALIGN_CENTRE, 24, 166},
+    {"INFORMACJE", &font_small, 96, ALLEGRO_ALIGN_CENTRE, 24, 166},
+    {" W każdej chwili", &font_small, 25, ALLEGRO_ALIGN_LEFT, 24, 166},
+    {"można zatrzymać", &font_small, 25, ALLEGRO_ALIGN_LEFT, 24, 166},
+    {"lub opuścić grę.", &font_small, 25, ALLEGRO_ALIGN_LEFT, 24, 166},
+    {" I N F O ", &font_small, 88, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Obecnie w grze ", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
+    {"jest     poziomów", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
+    {"Kolejne będą... ", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
+};
+
+TEST(TranslationFit, TheEnglishCatalogIsAmongThoseMeasured)
+{
+    const std::vector<std::string> languages = translated_languages();
+    ASSERT_NE(std::find(languages.begin(), languages.end(), "en"), languages.end());
+    const SpokenLanguage english("en");
+    EXPECT_STREQ(translate("Czas Gry"), "Game Time");
+}
+
+TEST(TranslationFit, EveryFixedTextStaysInsideItsRoom)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        for (const Placed& placed : PLACED_TEXTS) {
+            const std::string text = translate(placed.text);
+            SCOPED_TRACE(language + ": " + text);
+            const Ink ink = ink_of(*placed.font, text, placed.x, placed.align);
+            EXPECT_GE(ink.left, placed.room_left);
+            EXPECT_LE(ink.right, placed.room_right);
+        }
+    }
+}
+
+// A key's name is drawn from the left of the line and what it does ends at
+// its right; at least a blank lies between them.
+struct KeyLines {
+    std::vector<std::pair<const char*, const char*>> rows;
+    int key_x;
+    int action_x;
+};
+
+const KeyLines KEY_TABLES[] = {
+    {{{"Strzałki:", "ruch"}, {"Enter:", "nowa gra"}, {"Space:", "pauza"}, {"Esc:", "opuść grę"}}, 30, 160},
+    {{{"Strzałki:", "ruch"},
+      {"Enter:", "graj dalej"},
+      {"Space:", "pauza"},
+      {"R:", "powtórka"},
+      {"Esc:", "opuść grę"}},
+     18,
+     150},
+};
+
+TEST(TranslationFit, AKeyAndWhatItDoesKeepABlankBetweenThem)
+{
+    const int blank = al_get_text_width(font_small, " ");
+    ASSERT_GT(blank, 0);
+    for (const std::string& language : translated_languages()) {
+        const SpokenLanguage spoken(language);
+        for (const KeyLines& table : KEY_TABLES)
+            for (const auto& [key, action] : table.rows) {
+                const std::string key_text = translate(key);
+                const std::string action_text = translate(action);
+                SCOPED_TRACE(language + ": " + key_text + " " + action_text);
+                const Ink key_ink = ink_of(font_small, key_text, table.key_x, ALLEGRO_ALIGN_LEFT);
+                const Ink action_ink = ink_of(font_small, action_text, table.action_x, ALLEGRO_ALIGN_RIGHT);
+                EXPECT_LE(key_ink.right + blank, action_ink.left);
+            }
+    }
+}
+
+// The caption between the labyrinth's lives and its items, at every level
+// a count of three digits shows, stays over the side column.
+TEST(TranslationFit, TheLevelCaptionStaysOverTheSideColumnAtEveryLevel)
+{
+    for (const std::string& language : translated_languages()) {
+        const SpokenLanguage spoken(language);
+        const char* format = translate("Poziom %d");
+        for (int level = 1; level <= 999; ++level) {
+            const Ink ink = ink_of(font_medium, with_number(format, level), 88, ALLEGRO_ALIGN_CENTRE);
+            ASSERT_GE(ink.left, 10) << language << ": " << with_number(format, level);
+            ASSERT_LE(ink.right, 166) << language << ": " << with_number(format, level);
+        }
+    }
+}
+
+// The number of levels is drawn centred at x 58 into the blanks of the
+// second closing line, two clear columns at least on either side, as the
+// Polish keeps. The gap is made for two digits, in Polish as in English:
+// the game has 20 levels, and a hundred would overrun both.
+TEST(TranslationFit, TheNumberOfLevelsFitsTheGapLeftForIt)
+{
+    constexpr int LINE_X = 18;
+    constexpr int COUNT_X = 58;
+    constexpr int CLEAR_COLUMNS = 2;
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        const std::string line = translate("jest     poziomów");
+        SCOPED_TRACE(line);
+        const std::size_t gap = line.find("  ");
+        ASSERT_NE(gap, std::string::npos) << "no gap of blanks for the number";
+        const std::size_t after = line.find_first_not_of(' ', gap);
+        ASSERT_NE(after, std::string::npos);
+        const Ink before_gap = ink_of(font_small, line.substr(0, gap), LINE_X, ALLEGRO_ALIGN_LEFT);
+        const int rest_x = LINE_X + al_get_text_width(font_small, line.substr(0, after).c_str());
+        const Ink after_gap = ink_of(font_small, line.substr(after), rest_x, ALLEGRO_ALIGN_LEFT);
+        for (int count = 1; count <= 99; ++count) {
+            const Ink number = ink_of(font_small, std::to_string(count), COUNT_X, ALLEGRO_ALIGN_CENTRE);
+            ASSERT_LE(before_gap.right + CLEAR_COLUMNS, number.left) << count;
+            ASSERT_LE(number.right + CLEAR_COLUMNS, after_gap.left) << count;
+        }
+    }
+}
+
+// The line is put together from formats, each translated on its own.
+TEST(TranslationFit, TheRecordsLineReadsInEnglish)
+{
+    const SpokenLanguage english("en");
+    EXPECT_EQ(records_credit_line(records_of(23, 135, 7, 65)),
+              "Records: snake 23, time 02:15 · LABYRINTH: level 7, won with 01:05 to spare");
+    EXPECT_EQ(records_credit_line(records_of(-1, 6000, -1, -1)), "Records: time 99:59+");
+    EXPECT_EQ(records_credit_line(records_of(-1, -1, 7, -1)), "Records: LABYRINTH: level 7");
+    EXPECT_EQ(records_credit_line(records_of(-1, -1, -1, -1)), "Collect everything before the time runs out.");
+}
+
+// Every mix of records there and missing, at the widest digits and the
+// largest values a file can hold, as the Polish line is measured.
+TEST(TranslationFit, TheRecordsLineFitsTheScreenWithAMargin)
+{
+    for (const std::string& language : translated_languages()) {
+        const SpokenLanguage spoken(language);
+        int widest = 0;
+        std::string widest_line;
+        for (int present = 0; present < 16; ++present)
+            for (int value : {0, 888, 999, 1000, 5999, 6000, INT_MAX}) {
+                const auto has = [&](int kind) { return (present >> kind) & 1 ? value : -1; };
+                const std::string line =
+                    records_credit_line(records_of(has(0), has(1), std::max(has(2), 1), has(3)));
+                const int width = al_get_text_width(font_small, line.c_str());
+                if (width > widest) {
+                    widest = width;
+                    widest_line = line;
+                }
+            }
+        EXPECT_LE(widest, 1020 - 2 * SCREEN_MARGIN) << language << ": " << widest_line;
+    }
+}
+
+// The measured texts are every text of the template that the window draws
+// with the font: a new one is measured here too. (The sprite sheet's words
+// are fitted by the media generator, which shrinks them to their plate;
+// start-up's messages and the lost display's go to the console.)
+TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
+{
+    std::set<std::string> measured = {"Poziom %d", "Rekordy: %s", "LABIRYNT: %s", "wąż %s",
+                                      "czas %s",   "poziom %s",   "wygrana z zapasem %s"};
+    for (const Placed& placed : PLACED_TEXTS)
+        measured.insert(placed.text);
+    for (const KeyLines& table : KEY_TABLES)
+        for (const auto& [key, action] : table.rows) {
+            measured.insert(key);
+            measured.insert(action);
+        }
+    std::ifstream pot(std::string(GLIDORA_SOURCE_DIR) + "/po/glidora.pot");
+    ASSERT_TRUE(pot) << "po/glidora.pot";
+    std::string line;
+    bool drawn_by_the_game = false;
+    int texts = 0;
+    while (std::getline(pot, line)) {
+        if (line.rfind("#: ", 0) == 0)
+            drawn_by_the_game = line.rfind("#: src/", 0) == 0 && line.find("src/app/startup.cpp") == std::string::npos &&
+                                line.find("src/host/display_connection.cpp") == std::string::npos;
+        else if (line.rfind("msgid \"", 0) == 0 && drawn_by_the_game) {
+            const std::string text = line.substr(7, line.size() - 8);
+            EXPECT_TRUE(measured.count(text)) << "\"" << text << "\" is drawn but not measured";
+            ++texts;
+        }
+    }
+    EXPECT_EQ(texts, static_cast<int>(measured.size())) << "a measured text is in the template no more";
+}
+
+}  // namespace
