@@ -57,11 +57,11 @@ constexpr const char* HEADING = translatable("USTAWIENIA");
 
 constexpr const char* ROW_LABELS[ROW_COUNT] = {
     translatable("Głośność"),         translatable("Zakręty"),
-    translatable("Pauza poza oknem"), translatable("Pełny ekran na starcie"),
+    translatable("Pauza po opuszczeniu okna"), translatable("Pełny ekran na starcie"),
     translatable("Język"),            translatable("Klawisz: w górę"),
     translatable("Klawisz: w dół"),   translatable("Klawisz: w lewo"),
     translatable("Klawisz: w prawo"), translatable("Klawisz: pauza"),
-    translatable("Klawisz: od nowa"),
+    translatable("Klawisz: powtórka"),
 };
 
 // The words of each choice, in the order of its setting's values.
@@ -69,7 +69,7 @@ constexpr const char* TURN_WORDS[] = {translatable("zapamiętane"), translatable
 constexpr const char* YES_NO_WORDS[] = {translatable("nie"), translatable("tak")};
 constexpr const char* FULL_SCREEN_WORDS[] = {translatable("jak po ostatnim F11"), translatable("nigdy")};
 // The languages name themselves; only the desktop's is translated.
-constexpr const char* LANGUAGE_WORDS[LANGUAGE_CHOICES] = {translatable("jak na pulpicie"), "Polski", "English"};
+constexpr const char* LANGUAGE_WORDS[LANGUAGE_CHOICES] = {translatable("jak w systemie"), "Polski", "English"};
 constexpr const char* VOLUME_FORMAT = translatable("%d %%");
 constexpr const char* NO_KEY_WORD = translatable("brak");
 
@@ -79,7 +79,7 @@ constexpr const char* HINTS[] = {
 };
 
 constexpr const char* PRESS_A_KEY = translatable("Naciśnij klawisz (Esc – bez zmiany)");
-constexpr const char* KEY_TAKEN = translatable("Ten klawisz ma już inna czynność");
+constexpr const char* KEY_TAKEN = translatable("Ten klawisz należy już do innej czynności");
 constexpr const char* KEY_OF_THE_GAME = translatable("Tego klawisza gra używa sama");
 
 struct Screen {
@@ -241,7 +241,9 @@ static bool follow_keys(Screen& screen)
     screen.note = nullptr;
     if (host_key_pressed(ALLEGRO_KEY_ESCAPE) || host_key_pressed(ALLEGRO_KEY_F3)) {
         screen.leaving = true;
-    } else if (host_key_pressed(ALLEGRO_KEY_UP)) {
+        return false;
+    }
+    if (host_key_pressed(ALLEGRO_KEY_UP)) {
         screen.row = cycled(screen.row, ROW_COUNT, -1);
     } else if (host_key_pressed(ALLEGRO_KEY_DOWN)) {
         screen.row = cycled(screen.row, ROW_COUNT, 1);
