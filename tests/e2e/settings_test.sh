@@ -7,7 +7,9 @@
 # kept through a restart; and the settings screen reads in Polish and in
 # English (OCR of the real window, scaled up).
 source "$(dirname "$0")/lib.sh"
-start_display
+# Room for the window and a window manager's frame round it: the picture
+# keeps its own size, where the window manager puts it.
+start_display 1280x900
 prepare_media
 
 # --- A tap between two boundaries -----------------------------------------------
@@ -71,6 +73,10 @@ tap_in_the_middle_of_a_move() {
 
 # --- The window left --------------------------------------------------------------
 
+other_window_shown() {
+    xdotool search --name '^xmessage$' >/dev/null 2>&1
+}
+
 # Two items far off keep the level going; the head runs right from (10, 13).
 focus_pauses_the_labyrinth() {
     start_window_manager
@@ -92,9 +98,9 @@ focus_pauses_the_labyrinth() {
     press_until Right 30 "the countdown running" screen_differs "$clock" "$clock_at_rest"
     unpaused=$(screen_digest "$pause_region")
 
-    xmessage -geometry +0+0 "a message from elsewhere" &
+    xmessage -geometry +0+0 "a message from elsewhere" 2>/dev/null &
     local message_pid=$!
-    wait_until 20 "the other window" xdotool search --name '^xmessage$'
+    wait_until 20 "the other window" other_window_shown
     other=$(xdotool search --name '^xmessage$' | head -n 1)
     xdotool windowactivate --sync "$other" 2>/dev/null || xdotool windowfocus --sync "$other"
     wait_until 10 "the pause when the window lost the focus" screen_differs "$pause_region" "$unpaused"
@@ -244,5 +250,6 @@ rm -f "$WORK/game/media/settings.ini"
 # Words without Polish letters, which the English reader drops or changes.
 EXPECTED=(ustawienia klawiszpauza klawiszwlewo brak jakpoostatnimf11 escpowr)
 settings_read_in Polish LANG=C
-EXPECTED=(settings volume turns remembered language keyup none asthelastf11leftit)
+# (The chosen row's frame can hide its name from the reader.)
+EXPECTED=(settings turns remembered pausewhenthewindowisleft language keyup none asthelastf11leftit)
 settings_read_in English LANG=en_GB.UTF-8
