@@ -7,6 +7,8 @@
 #include "app/title_screen.hpp"
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/scoped_swaps.hpp"
+#include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
 #include "view/sound_sign.hpp"
 #include "world/settings.hpp"
@@ -105,6 +107,44 @@ TEST_F(SoundSign, MInThePauseShowsTheSignOverTheVeil)
     EXPECT_EQ(settings.muted, 1);
     EXPECT_EQ(signed_pixel, SIGN_FILL);
     EXPECT_EQ(after, veiled);
+}
+
+// The frame that waits for Enter after a banner is only half drawn: the
+// sign goes onto the picture on screen, and leaves it exactly as it was.
+TEST_F(SoundSign, MInTheWaitAfterABannerSignsThePictureOnScreenAndLeavesItWhole)
+{
+    HeadlessPlay game;
+    start_labyrinth_on(game);
+    clear_board();
+    frames(game, NOTHING, 79);
+    ASSERT_EQ(game.play.outcome, OUTCOME_CLEARED);
+    OwnedBitmap before_wait;
+    Pixel signed_pixel{}, clock_pixel{}, after{};
+    const long before = host.polls;
+    // Each look comes at a poll, before the wait has answered it.
+    host.on_poll = [&] {
+        const long poll = host.polls - before;
+        if (poll == 2)
+            before_wait.reset(al_clone_bitmap(picture_on_screen()));
+        if (poll == 4) {
+            signed_pixel = bitmap_pixel(picture_on_screen(), SIGN_PROBE_X, SIGN_PROBE_Y);
+            clock_pixel = bitmap_pixel(picture_on_screen(), 60, 365);
+            host.now += 2.0;
+        }
+        if (poll == 5)
+            after = bitmap_pixel(picture_on_screen(), SIGN_PROBE_X, SIGN_PROBE_Y);
+    };
+    // The frame's poll, then the wait's: M at the second.
+    hold_keys(NOTHING, 2);
+    hold_keys(M);
+    hold_keys(NOTHING, 2);
+    hold_keys(ENTER);
+    ASSERT_EQ(run_frames(game, 1), 1);
+    host.on_poll = nullptr;
+    ASSERT_TRUE(before_wait);
+    EXPECT_EQ(signed_pixel, SIGN_FILL);
+    EXPECT_EQ(clock_pixel, bitmap_pixel(before_wait.get(), 60, 365)) << "the rest of the picture on screen";
+    EXPECT_EQ(after, bitmap_pixel(before_wait.get(), SIGN_PROBE_X, SIGN_PROBE_Y)) << "whole again";
 }
 
 TEST_F(SoundSign, MOnTheTitleShowsTheSignAndTakesItOffAgain)

@@ -201,6 +201,7 @@ void run_title_screen(const Records& records)
         compose_title_picture(records);
         al_clear_to_color(al_map_rgb(0, 0, 0));
         fade_in();
+        sound_sign_painted_over();
     }
     fade_out();
 }

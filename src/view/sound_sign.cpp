@@ -106,11 +106,22 @@ void follow_sound_sign_in_wait()
     const bool due = sign_due();
     if (!toggled && due == sign_drawn)
         return;
+    // Onto the picture on screen: a frame that waits halfway for Enter
+    // keeps its unfinished one as it is.
     ALLEGRO_BITMAP* const target = al_get_target_bitmap();
-    al_set_target_bitmap(screen_target);
+    ALLEGRO_BITMAP* const shown = picture_on_screen();
+    al_set_target_bitmap(shown);
     erase_sound_sign();
     if (due)
-        draw_sign_into(screen_target);
+        draw_sign_into(shown);
     al_set_target_bitmap(target);
-    show_frame_during_wait();
+    show_again_during_wait();
+}
+
+void sound_sign_painted_over() { sign_drawn = false; }
+
+void forget_sound_sign()
+{
+    sign_until = 0.0;
+    sign_drawn = false;
 }

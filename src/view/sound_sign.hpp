@@ -20,3 +20,9 @@ void erase_sound_sign();
 // A pass of a wait, which draws nothing else: M is followed, and the sign
 // put on or taken off the picture on screen when its time comes.
 void follow_sound_sign_in_wait();
+// The picture on screen was drawn anew without the sign (the title's
+// fade-in): the next pass of a wait puts it on again while it lasts.
+void sound_sign_painted_over();
+
+// No sign, none on screen: a new run of the game (each test's).
+void forget_sound_sign();

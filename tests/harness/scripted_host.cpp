@@ -9,6 +9,7 @@
 #include "host/picture_presenter.hpp"
 #include "host/player_keys.hpp"
 #include "host/session_signals.hpp"
+#include "view/sound_sign.hpp"
 
 ScriptedHost host;
 
@@ -25,6 +26,7 @@ void reset_host()
     host = ScriptedHost{};
     reset_frame_pacing();
     forget_finished_picture();
+    forget_sound_sign();
 }
 
 void hold_keys(const KeySet& held, int frames)
