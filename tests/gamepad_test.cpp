@@ -67,8 +67,9 @@ TEST(GamepadMapping, ButtonsAndDirectionsHoldTheKeysTheyStandFor)
         {"north: R", pad_pressing({BTN_NORTH}), R},
         {"Start: Space", pad_pressing({BTN_START}), SPACE},
         {"Select: Esc and nothing else", pad_pressing({BTN_SELECT}), ESCAPE},
+        {"west: F3, the settings", pad_pressing({BTN_WEST}), keys({ALLEGRO_KEY_F3})},
         {"the other buttons stand for nothing",
-         pad_pressing({BTN_WEST, BTN_TL, BTN_TR, BTN_TL2, BTN_TR2, BTN_MODE, BTN_THUMBL, BTN_THUMBR}), NOTHING},
+         pad_pressing({BTN_TL, BTN_TR, BTN_TL2, BTN_TR2, BTN_MODE, BTN_THUMBL, BTN_THUMBR}), NOTHING},
         {"two buttons at once", pad_pressing({BTN_EAST, BTN_START}), keys({ALLEGRO_KEY_F2, ALLEGRO_KEY_SPACE})},
         {"a stick resting off its centre", stick_at(0.25f, -0.28f), NOTHING},
         {"a stick just inside its dead zone", stick_at(0.39f, 0.0f), NOTHING},
@@ -172,8 +173,8 @@ TEST(GamepadTitle, AConnectedPadAddsOneLineUnderEverythingElse)
     run_title_with_pads({PadState{}}, {{pad_pressing({BTN_SELECT})}});
     const std::vector<int> rows = rows_differing(without_pad, screen_background);
     ASSERT_FALSE(rows.empty()) << "the line is drawn";
-    EXPECT_GE(rows.front(), 485);
-    EXPECT_LT(rows.back(), 512);
+    EXPECT_GE(rows.front(), 510);
+    EXPECT_LT(rows.back(), 537);
     // Centred, in the grey of the way out above it.
     int left = 1024, right = 0, brightest = 0;
     for (int y = rows.front(); y <= rows.back(); ++y)

@@ -105,6 +105,30 @@ TEST(TitleScreen, ThePictureHoldsTheTitleTheFrameAndTheHead)
     EXPECT_LT(after.r + after.g + after.b, 6);
 }
 
+// Under the way out, F3 names the settings: centred, in the way out's grey,
+// and nothing else below it without a pad.
+TEST(TitleScreen, ALineUnderTheWayOutNamesTheSettings)
+{
+    run_title_with({ESCAPE});
+    int left = 1024, right = 0, top = 700, bottom = 0, brightest = 0;
+    for (int y = 482; y < 700; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const Pixel p = bitmap_pixel(screen_background, x, y);
+            if (p.r + p.g + p.b == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            brightest = std::max(brightest, p.g);
+            EXPECT_TRUE(p.r == p.g && p.g == p.b) << "grey at " << x << ", " << y;
+        }
+    EXPECT_GE(top, 485);
+    EXPECT_LT(bottom, 507);
+    EXPECT_NEAR((left + right) / 2, 510, 2);
+    EXPECT_EQ(brightest, 100);
+}
+
 TEST(TitleScreen, TheFirstCreditLineNamesTheRecordsThereAre)
 {
     struct Case {

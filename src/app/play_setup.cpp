@@ -4,6 +4,7 @@
 #include "host/host.hpp"
 #include "play/trail.hpp"
 #include "view/background.hpp"
+#include "world/settings.hpp"
 
 static void set_up_classic(PlayState& play)
 {
@@ -25,6 +26,7 @@ void set_up_play(PlayState& play, int level_count, std::vector<int>& trail_x, st
     play = PlayState{};
     play.level_count = level_count;
     play.last_tick = host_time();
+    play.remember_turns = settings.turns == TURNS_REMEMBERED;
     allocate_trail(trail_x, trail_y, play);
     if (variant == VARIANT_LABYRINTH)
         set_up_labyrinth(play);

@@ -4,6 +4,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "app/records_line.hpp"
+#include "app/settings_screen.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/session_signals.hpp"
@@ -11,6 +12,7 @@
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/fade.hpp"
+#include "view/sound_sign.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
 
@@ -49,14 +51,19 @@ static const TitleText TITLE_TEXTS_IN_FRAME[] = {
 // The first credit line, with its text made from the records.
 constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE, ""};
 
-// Under the way out, while a gamepad is connected: its two buttons for the
-// two choices, named as the common pads print them (south A, east B).
-constexpr const char* PAD_CHOICES_TEXT = translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT");
-constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 485, ALLEGRO_ALIGN_CENTRE,
+// Under the way out, the way to the settings, in the same grey.
+constexpr TitleText SETTINGS_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 485, ALLEGRO_ALIGN_CENTRE,
+                                     translatable("F3 – ustawienia")};
+
+// Under everything else, while a gamepad is connected: its buttons for the
+// choices, named as the common pads print them (south A, east B, west X).
+constexpr const char* PAD_CHOICES_TEXT =
+    translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia");
+constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 510, ALLEGRO_ALIGN_CENTRE,
                                         PAD_CHOICES_TEXT};
 // The band of the picture the line lies in, below everything else.
-constexpr int PAD_LINE_TOP = 482;
-constexpr int PAD_LINE_BOTTOM = 512;
+constexpr int PAD_LINE_TOP = 507;
+constexpr int PAD_LINE_BOTTOM = 537;
 static bool pad_line_shown = false;
 
 static void draw_title_text(const TitleText& text, const char* words)
@@ -78,6 +85,7 @@ static void compose_title_picture(const Records& records)
     for (const TitleText& text : TITLE_TEXTS_IN_FRAME)
         draw_title_text(text);
     draw_title_text(RECORDS_CREDIT_LINE, records_credit_line(records).c_str());
+    draw_title_text(SETTINGS_LINE);
     pad_line_shown = host_gamepad_connected();
     if (pad_line_shown)
         draw_title_text(PAD_CHOICES_LINE);
@@ -141,39 +149,59 @@ static void follow_pad_line()
     show_frame_during_wait();
 }
 
+enum TitleChoice : int {
+    TITLE_LEAVE = 0,
+    TITLE_VARIANT = 1,
+    TITLE_SETTINGS = 2,
+};
+
 // Esc is tested before the poll, so it acts one pass after it is seen (with
-// no rest in between); F1 wins over F2.
-static void choose_variant()
+// no rest in between); F1 wins over F2. F3 acts as it goes down: held on,
+// it does not take the player back to the settings just left.
+static TitleChoice choose_variant()
 {
     for (;;) {
         if (host_key_down(ALLEGRO_KEY_ESCAPE))
-            return;
+            return TITLE_LEAVE;
         host_poll_keyboard();
         follow_pad_line();
+        follow_sound_sign_in_wait();
         if (host_key_down(ALLEGRO_KEY_F1)) {
             select_variant(CLASSIC_GEOMETRY);
-            return;
+            return TITLE_VARIANT;
         }
         if (host_key_down(ALLEGRO_KEY_F2)) {
             select_variant(LABYRINTH_GEOMETRY);
-            return;
+            return TITLE_VARIANT;
         }
+        if (host_key_pressed(ALLEGRO_KEY_F3))
+            return TITLE_SETTINGS;
         if (!host_key_down(ALLEGRO_KEY_ESCAPE))
             rest_between_polls();
     }
 }
 
-static void wait_for_variant()
+static TitleChoice wait_for_variant()
 {
     begin_wait();
-    choose_variant();
+    const TitleChoice choice = choose_variant();
     end_wait();
+    return choice;
 }
 
+// Back from the settings the title comes up from black as at the start, in
+// the language the settings may have changed.
 void run_title_screen(const Records& records)
 {
     compose_title_picture(records);
     fade_in();
-    wait_for_variant();
+    while (wait_for_variant() == TITLE_SETTINGS) {
+        run_settings_screen();
+        al_destroy_bitmap(screen_background);
+        compose_title_picture(records);
+        al_clear_to_color(al_map_rgb(0, 0, 0));
+        fade_in();
+        sound_sign_painted_over();
+    }
     fade_out();
 }

@@ -2,7 +2,9 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
+#include "play/steering.hpp"
 #include "view/background.hpp"
+#include "view/sound_sign.hpp"
 #include "view/transition.hpp"
 
 constexpr double REST_FRAME_SECONDS = 0.001;
@@ -15,6 +17,7 @@ static void wait_for_enter_or_esc()
         host_poll_keyboard();
         if (host_key_down(ALLEGRO_KEY_ESCAPE))
             return;
+        follow_sound_sign_in_wait();
         if (!host_key_down(ALLEGRO_KEY_ENTER))
             rest_between_polls();
     }
@@ -56,6 +59,7 @@ static void clear_outcome(PlayState& play)
     play.length = 0;
     play.heading = HEADING_NONE;
     play.step = 0;
+    forget_turns(play);
 }
 
 // What every new labyrinth attempt starts from; the head goes back to its

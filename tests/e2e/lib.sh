@@ -95,7 +95,7 @@ kill_display() {
 prepare_media() {
     mkdir -p "$WORK/game"
     cp -r "$REPOSITORY/media" "$WORK/game/media"
-    rm -f "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt"
+    rm -f "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt" "$WORK/game/media/settings.ini"
 }
 
 # The game speaks the language of its locale, whatever the tests run in:

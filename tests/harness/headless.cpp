@@ -42,7 +42,8 @@ static void make_sandbox()
     sandbox = pattern;
     fs::create_directory(fs::path(sandbox) / "media");
     for (const auto& entry : fs::directory_iterator(repository_media())) {
-        if (entry.path().filename() != "stg.txt" && entry.path().filename() != "rekordy.txt")
+        if (entry.path().filename() != "stg.txt" && entry.path().filename() != "rekordy.txt" &&
+            entry.path().filename() != "settings.ini")
             fs::create_symlink(entry.path(), fs::path(sandbox) / "media" / entry.path().filename());
     }
     fs::current_path(sandbox);

@@ -7,7 +7,9 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/player_keys.hpp"
 #include "host/session_signals.hpp"
+#include "view/sound_sign.hpp"
 
 ScriptedHost host;
 
@@ -24,6 +26,7 @@ void reset_host()
     host = ScriptedHost{};
     reset_frame_pacing();
     forget_finished_picture();
+    forget_sound_sign();
 }
 
 void hold_keys(const KeySet& held, int frames)
@@ -37,6 +40,12 @@ void hold_pads(const PadSet& connected, int frames)
     for (int i = 0; i < frames; ++i)
         host.pad_script.push_back(connected);
 }
+
+static long next_scripted_poll() { return host.polls + static_cast<long>(host.script.size()) + 1; }
+
+void tap_keys(const KeySet& tapped) { host.taps[next_scripted_poll()] |= tapped; }
+
+void lose_focus() { host.focus_losses.insert(next_scripted_poll()); }
 
 double host_time()
 {
@@ -62,6 +71,7 @@ void host_wait_until(double moment)
 
 void host_poll_keyboard()
 {
+    const KeySet before = host.current;
     ++host.polls;
     if (host.polls > host.poll_budget) {
         host.budget_spent = true;
@@ -80,8 +90,16 @@ void host_poll_keyboard()
     }
     for (const PadState& pad : host.pads)
         hold_pad_keys(pad, host.current);
-    if (host.recording)
+    add_player_keys(host.current);
+    const auto tapped = host.taps.find(host.polls);
+    KeySet taps = tapped == host.taps.end() ? KeySet{} : tapped->second;
+    add_player_keys(taps);
+    host.pressed = taps | (host.current & ~before);
+    host.focus_lost = host.focus_losses.count(host.polls) > 0;
+    if (host.recording) {
         host.recorded_polls.push_back(host.current);
+        host.recorded_taps.push_back(taps & ~host.current);
+    }
     if (host.on_poll)
         host.on_poll();
 }
@@ -93,6 +111,10 @@ bool host_key_down(int keycode)
         return true;
     return host.current.test(keycode);
 }
+
+bool host_key_pressed(int keycode) { return keycode > 0 && keycode < ALLEGRO_KEY_MAX && host.pressed.test(keycode); }
+
+bool host_focus_lost() { return host.focus_lost; }
 
 bool host_gamepad_connected() { return !host.pads.empty(); }
 
@@ -132,3 +154,5 @@ void host_play_sample(SampleId sample, float gain, float speed)
 {
     host.samples.push_back({sample, gain, speed, host.flips, host.now});
 }
+
+void host_set_sound_volume(float volume) { host.sound_volume = volume; }
