@@ -22,16 +22,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <string>
 
 namespace {
-
-template <int N>
-constexpr int count_of(const int (&)[N])
-{
-    return N;
-}
 
 // A pad with analogue triggers and the two trigger buttons besides, so its
 // Select and Start come later among its buttons than on a pad without; its
@@ -42,9 +37,10 @@ constexpr int HAT_PAD_AXES[] = {ABS_X, ABS_Y, ABS_Z, ABS_RX, ABS_RY, ABS_RZ, ABS
 
 // A pad of the Nintendo layout, or a handheld's: digital triggers, two
 // sticks, and the d-pad as four buttons, which the driver does not count.
-constexpr int DPAD_BUTTONS_PAD_BUTTONS[] = {BTN_SOUTH,  BTN_EAST,   BTN_NORTH,   BTN_WEST,     BTN_TL,        BTN_TR,
-                                            BTN_TL2,    BTN_TR2,    BTN_SELECT,  BTN_START,    BTN_MODE,      BTN_THUMBL,
-                                            BTN_THUMBR, BTN_DPAD_UP, BTN_DPAD_DOWN, BTN_DPAD_LEFT, BTN_DPAD_RIGHT};
+constexpr int DPAD_BUTTONS_PAD_BUTTONS[] = {BTN_SOUTH,  BTN_EAST,    BTN_NORTH,     BTN_WEST,      BTN_TL,
+                                            BTN_TR,     BTN_TL2,     BTN_TR2,       BTN_SELECT,    BTN_START,
+                                            BTN_MODE,   BTN_THUMBL,  BTN_THUMBR,    BTN_DPAD_UP,   BTN_DPAD_DOWN,
+                                            BTN_DPAD_LEFT, BTN_DPAD_RIGHT};
 constexpr int DPAD_BUTTONS_PAD_AXES[] = {ABS_X, ABS_Y, ABS_RX, ABS_RY};
 
 struct Layout {
@@ -59,15 +55,15 @@ struct Layout {
 constexpr Layout HAT_PAD = {"GLIDORA Stand-in Gamepad",
                             {BUS_USB, 0x1209, 0x0001, 0x0111},
                             HAT_PAD_BUTTONS,
-                            count_of(HAT_PAD_BUTTONS),
+                            static_cast<int>(std::size(HAT_PAD_BUTTONS)),
                             HAT_PAD_AXES,
-                            count_of(HAT_PAD_AXES)};
+                            static_cast<int>(std::size(HAT_PAD_AXES))};
 constexpr Layout DPAD_BUTTONS_PAD = {"GLIDORA Stand-in Handheld",
                                      {BUS_USB, 0x1209, 0x0002, 0x0111},
                                      DPAD_BUTTONS_PAD_BUTTONS,
-                                     count_of(DPAD_BUTTONS_PAD_BUTTONS),
+                                     static_cast<int>(std::size(DPAD_BUTTONS_PAD_BUTTONS)),
                                      DPAD_BUTTONS_PAD_AXES,
-                                     count_of(DPAD_BUTTONS_PAD_AXES)};
+                                     static_cast<int>(std::size(DPAD_BUTTONS_PAD_AXES))};
 
 const Layout& layout()
 {
