@@ -246,7 +246,7 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
     while (std::getline(pot, line)) {
         if (line.rfind("#: ", 0) == 0)
             drawn_by_the_game = line.rfind("#: src/", 0) == 0 && line.find("src/app/startup.cpp") == std::string::npos &&
-                                line.find("src/host/display_connection.cpp") == std::string::npos;
+                                line.find("src/host/display_connection") == std::string::npos;
         else if (line.rfind("msgid \"", 0) == 0 && drawn_by_the_game) {
             const std::string text = line.substr(7, line.size() - 8);
             EXPECT_TRUE(measured.count(text)) << "\"" << text << "\" is drawn but not measured";
