@@ -43,7 +43,8 @@ function(glidora_windows_program target)
   configure_file(${PROJECT_SOURCE_DIR}/windows/glidora.rc.in ${PROJECT_BINARY_DIR}/glidora.rc @ONLY)
   set_source_files_properties(${PROJECT_BINARY_DIR}/glidora.rc PROPERTIES OBJECT_DEPENDS ${icon})
   target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/glidora.rc)
-  target_link_options(${target} PRIVATE -mwindows)
+  # Without its symbols: a player has no debugger.
+  target_link_options(${target} PRIVATE -mwindows -s)
 endfunction()
 
 # build-windows/glidora-VERSION-windows-x64.zip: one folder holding the

@@ -93,8 +93,14 @@ void start_headless_allegro()
     al_set_target_bitmap(screen_target);
 }
 
+// The fonts keep their file open, and Windows removes no file that is open.
 void stop_headless()
 {
+    for (const FontAsset& asset : FONT_ASSETS) {
+        if (*asset.font)
+            al_destroy_font(*asset.font);
+        *asset.font = nullptr;
+    }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(sandbox);
 }

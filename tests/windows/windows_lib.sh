@@ -7,11 +7,12 @@
 # 1020 x 700 picture wherever the window manager put the window.
 # Usage in a test: source windows_lib.sh "$@"
 # (arguments: the zip, the repository, the folder of the Wine prefixes,
-# the Linux build folder)
+# the Linux build folder, the double click's stand-in)
 
 ZIP=$(realpath "$1")
 WINE_DIR=$(realpath -m "$3")
 LINUX_BUILD=$(realpath "$4")
+DOUBLE_CLICK=$(realpath "$5")
 WINDOWS_TESTS=$(dirname "${BASH_SOURCE[0]}")
 source "$WINDOWS_TESTS/../e2e/lib.sh" "$LINUX_BUILD/glidora" "$2" \
     "$LINUX_BUILD/tests/glidora_send_close" "$LINUX_BUILD/tests/glidora_screen_probe"

@@ -1,7 +1,7 @@
 # Wine prefixes for the tests of the Windows build, sourced by wine_run.sh
 # and the end-to-end tests. Making a prefix takes Wine some fifteen
-# seconds, so one is made once per build folder and each run gets a copy
-# of its own: no run sees what another left, and no two share a
+# seconds or more, so one is made once per build folder and each run gets
+# a copy of its own: no run sees what another left, and no two share a
 # wineserver.
 
 # Quiet, and without the prompts for Mono and Gecko, which nothing here
@@ -27,7 +27,12 @@ make_wine_prefix() {
             touch "$wine_dir/template/.ready"
         fi
     ) 9>"$wine_dir/template.lock"
-    cp -a "$wine_dir/template/prefix" "$run/prefix"
+    # Windows' own files (some 700 MB of drive_c) as hard links: they are
+    # only ever read, and whatever a program writes is a file of its own.
+    # The registry and the rest of the prefix's own files are copied.
+    mkdir "$run/prefix"
+    cp -a $(find "$wine_dir/template/prefix" -mindepth 1 -maxdepth 1 ! -name drive_c) "$run/prefix/"
+    cp -al "$wine_dir/template/prefix/drive_c" "$run/prefix/drive_c"
     mkdir -p "$run/home"
     printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$run/home/.asoundrc"
 }

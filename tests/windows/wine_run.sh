@@ -9,6 +9,7 @@ source "$(dirname "$0")/wine_prefix.sh"
 wine_dir=$(realpath -m "$1")
 program=$(realpath "$2")
 shift 2
+mkdir -p "$wine_dir"
 run=$(mktemp -d "$wine_dir/run-XXXXXX")
 trap 'end_wine "$run"; rm -rf "$run"' EXIT
 make_wine_prefix "$wine_dir" "$run"
