@@ -6,20 +6,26 @@
 # Both draw the same picture with different libraries (Allegro 5.2.11 and
 # FreeType 2.14 of third_party/ here, Debian's Allegro 5.2.8 and FreeType
 # 2.12 there) through different displays (Direct3D over Wine's OpenGL, or
-# OpenGL). What may differ is the edge of a letter, where a rasteriser
-# rounds its coverage differently; anything drawn in the wrong place, in
-# the wrong colour or in the wrong words differs over thousands of pixels.
-# So at most MAX_DIFFERENT pixels of the 714 000 may differ by more than
-# FUZZ of the full scale.
+# OpenGL). Measured, they differ only where Direct3D rounds: it draws the
+# menu frame's top and bottom lines, which lie on the edge between two
+# pixel rows, on the row above the one OpenGL takes (2 lines x 2 rows x
+# 320 pixels = 1280 pixels); every letter is the same within FUZZ.
+# Anything drawn in the wrong place, colour or words differs in thousands
+# of pixels (the English title from the Polish one in some 12 000). So at
+# most MAX_DIFFERENT pixels of the 714 000 may differ by more than FUZZ of
+# the full scale.
 source "$(dirname "$0")/windows_lib.sh"
 FUZZ=12%
-MAX_DIFFERENT=1500
+MAX_DIFFERENT=1600
 
 start_windows_display
 unpack_zip
 
+# compare answers status 1 for pictures that differ at all.
 different_pixels() {
-    compare -metric AE -fuzz "$FUZZ" "$1" "$2" null: 2>&1 | cut -d ' ' -f 1
+    local count
+    count=$(compare -metric AE -fuzz "$FUZZ" "$1" "$2" null: 2>&1 || true)
+    echo "${count%% *}"
 }
 
 for locale in pl_PL.UTF-8 en_GB.UTF-8; do

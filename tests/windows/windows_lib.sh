@@ -62,14 +62,23 @@ start_windows_game() {
 }
 
 # The window's picture on the screen: every region the helpers read is
-# moved to where the window manager put the window's inside.
+# moved to where the window manager put the window's inside. Wine's X
+# window of a resizable window holds Windows' own thin sizing border
+# around the inside (the window manager draws the title bar), as many
+# pixels on each side.
 WINDOW_X=0
 WINDOW_Y=0
+window_holds_picture() {
+    window_geometry | awk '{ exit !($3 >= 1020 && $4 >= 700 && $3 - 1020 == $4 - 700) }'
+}
+
 find_window() {
     WINDOW=$(wait_for_window)
-    local w h
-    wait_until 20 "the window at its size" window_is 1020x700
-    read -r WINDOW_X WINDOW_Y w h < <(window_geometry)
+    local x y w h
+    wait_until 20 "the window at its size" window_holds_picture
+    read -r x y w h < <(window_geometry)
+    WINDOW_X=$((x + (w - 1020) / 2))
+    WINDOW_Y=$((y + (h - 700) / 2))
 }
 
 moved_region() {
@@ -88,6 +97,20 @@ probe() {
         fi
     done
     screen_probe_at "${moved[@]}"
+}
+
+# The probe watches a region of its own while keys are pressed.
+eval "press_until_shown_at() $(declare -f press_until_shown | tail -n +2)"
+press_until_shown() {
+    press_until_shown_at "$1" "$2" "$3" "$(moved_region "$4")" "$5"
+}
+
+# The title has faded in once its menu frame's top line is lit. Direct3D
+# draws that line one pixel row higher than OpenGL does (a line on the
+# edge between two rows goes to the upper one), so the rows on either side
+# are looked at too.
+wait_for_title() {
+    wait_for_brightness 320x3+350+329 0.066 "the title"
 }
 
 # The title of the Windows game (or, with "linux", of the Linux one), its
