@@ -10,14 +10,16 @@ unpack_zip
 printf 'not a level\r\n' >"$WORK/game/media/mapy.txt"
 
 (cd "$WORK/game" && LANG=C.UTF-8 "$LINUX_GAME" >/dev/null 2>"$WORK/linux-stderr") && fail "Linux: exit status 0"
-linux_line=$(cat "$WORK/linux-stderr")
-[ "$(wc -l <"$WORK/linux-stderr")" -eq 1 ] || fail "Linux said more than one line: $linux_line"
+# Without a sound card the sound libraries of Linux have their own say.
+linux_line=$(grep -v '^ALSA lib\|^AL lib' "$WORK/linux-stderr")
+[ "$(wc -l <<<"$linux_line")" -eq 1 ] || fail "Linux said more than one line: $linux_line"
 
 WINDOWS_LOCALE=(LANG=en_GB.UTF-8)
 start_windows_game
 wait_for_exit 60
 [ "$GAME_STATUS" -eq 1 ] || fail "exit status $GAME_STATUS"
-windows_line=$(cat "$WORK/stderr")
+# A line of a Windows program ends in CR LF.
+windows_line=$(tr -d '\r' <"$WORK/stderr")
 [ "$windows_line" = "$linux_line" ] || fail "Windows said '$windows_line', Linux '$linux_line'"
 
 # A double click: no console and no standard error, so a message box.
