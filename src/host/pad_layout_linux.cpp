@@ -85,9 +85,8 @@ static int pad_button_codes(const char* name, int button_count, int codes[MAX_PA
     return found;
 }
 
-// The driver pairs a pad's axes into sticks in the order of their kernel
-// codes, so the left stick (ABS_X, ABS_Y) comes first, and it marks the
-// d-pad's hat as the digital one.
+// The buttons as the device itself names them; the driver pairs the axes
+// into sticks in the order of their kernel codes.
 PadLayout pad_layout(ALLEGRO_JOYSTICK* joystick)
 {
     PadLayout pad = {{}, 0, -1, -1};
