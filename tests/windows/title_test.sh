@@ -52,4 +52,4 @@ done
 # The two languages really are two pictures.
 between=$(different_pixels "$WORK/windows-pl_PL.UTF-8.png" "$WORK/windows-en_GB.UTF-8.png")
 [ "$between" -gt 2000 ] || fail "the English title differs from the Polish one in $between pixels only"
-echo "the Windows title is the Linux title in Polish and in English"
+echo "the Windows title is the Linux title in Polish and in English ($between pixels between the two)"
