@@ -11,7 +11,7 @@
 # pixel rows, on the row above the one OpenGL takes (2 lines x 2 rows x
 # 320 pixels = 1280 pixels); every letter is the same within FUZZ.
 # Anything drawn in the wrong place, colour or words differs in thousands
-# of pixels (the English title from the Polish one in some 12 000). So at
+# of pixels (the English title from the Polish one in some 7 500). So at
 # most MAX_DIFFERENT pixels of the 714 000 may differ by more than FUZZ of
 # the full scale.
 source "$(dirname "$0")/windows_lib.sh"
