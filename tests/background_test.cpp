@@ -2,12 +2,12 @@
 
 #include <allegro5/allegro_primitives.h>
 #include <malloc.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,6 +15,7 @@
 
 #include "harness/headless.hpp"
 #include "helpers/boards.hpp"
+#include "helpers/special_files.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
 #include "view/sprites.hpp"
@@ -397,6 +398,14 @@ long heap_in_use()
 {
 #ifdef HEAP_OF_ADDRESS_SANITIZER
     return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#elif defined(_WIN32)
+    // The C runtime's heap, block by block: Windows keeps no running total.
+    _HEAPINFO block = {};
+    long used = 0;
+    while (_heapwalk(&block) == _HEAPOK)
+        if (block._useflag == _USEDENTRY)
+            used += static_cast<long>(block._size);
+    return used;
 #else
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>(info.uordblks + info.hblkhd);
@@ -421,12 +430,14 @@ TEST_F(Background, AMissingPlayPictureIsReplacedByBlack)
     const std::string path = sandbox_dir() + "/media/tpp.jpg";
     const std::function<void()> stand_ins[] = {
         [] { remove_media_file("tpp.jpg"); },
-        [&] { remove_media_file("tpp.jpg"); ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-        [&] { remove_media_file("tpp.jpg"); ASSERT_EQ(mkdir(path.c_str(), 0700), 0); },
+        [&] { remove_media_file("tpp.jpg"); ASSERT_TRUE(make_pipe(path)); },
+        [&] { remove_media_file("tpp.jpg"); ASSERT_TRUE(std::filesystem::create_directory(path)); },
         [] { write_media_file("tpp.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)); },
     };
     for (const auto& stand_in : stand_ins) {
         SCOPED_TRACE(&stand_in - stand_ins);
+        if (&stand_in == &stand_ins[1] && !HAS_PIPES_AND_LINKS)
+            continue;
         stand_in();
         for (int attempt = 0; attempt < 2; ++attempt) {
             compose(CLASSIC_GEOMETRY);

@@ -1,7 +1,6 @@
-// Food: classic food from the unseeded rand(), eating, labyrinth
+// Food: classic food from the unseeded generator, eating, labyrinth
 // pick-up, and the cap on the length.
 
-#include <cstdlib>
 #include <tuple>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "helpers/pixels.hpp"
 #include "helpers/sample_log.hpp"
 #include "helpers/scoped_swaps.hpp"
+#include "world/fixed_random.hpp"
 
 namespace {
 
@@ -20,18 +20,18 @@ using namespace snake;
 
 using Food = PlayOnATinyScreen;
 
-// The cells the classic food tries, in order, from the state rand() has at
-// program start (as if seeded with 1, which the C standard defines).
+// The cells the classic food tries, in order, from the state the generator
+// has at program start (as if seeded with 1, as glibc's rand()).
 std::vector<std::pair<int, int>> first_food_tries(int count)
 {
-    std::srand(1);
+    restart_fixed_random(1);
     std::vector<std::pair<int, int>> tries;
     for (int i = 0; i < count; ++i) {
-        const int col = std::rand() % BOARD_COLS;
-        const int row = std::rand() % BOARD_ROWS;
+        const int col = fixed_random() % BOARD_COLS;
+        const int row = fixed_random() % BOARD_ROWS;
         tries.emplace_back(col, row);
     }
-    std::srand(1);
+    restart_fixed_random(1);
     return tries;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
+#include "helpers/special_files.hpp"
 #include "level_layout.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
@@ -78,8 +78,10 @@ TEST(LevelFile, OnlyARegularFileHoldsLevels)
     for (const char* kind : {"directory", "pipe"}) {
         SCOPED_TRACE(kind);
         remove_media_file("levels-under-test.txt");
+        if (std::string(kind) == "pipe" && !HAS_PIPES_AND_LINKS)
+            continue;
         if (std::string(kind) == "pipe")
-            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            ASSERT_TRUE(make_pipe(path));
         else
             fs::create_directory(path);
         EXPECT_EQ(count_levels_in(path.c_str()), 0);

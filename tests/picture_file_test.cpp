@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
 #include "harness/headless.hpp"
+#include "helpers/special_files.hpp"
 #include "world/picture_file.hpp"
 
 namespace {
@@ -86,7 +86,9 @@ TEST(PictureFile, TheShippedPictureChangedOnDisk)
     fs::create_directory(path);
     EXPECT_EQ(picture_file_state(path.c_str()), PICTURE_FILE_MISSING) << "directory";
     fs::remove(path);
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    if (!HAS_PIPES_AND_LINKS)
+        return;
+    ASSERT_TRUE(make_pipe(path));
     EXPECT_EQ(picture_file_state(path.c_str()), PICTURE_FILE_MISSING) << "pipe";
     fs::remove(path);
 }

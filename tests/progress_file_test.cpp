@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "harness/headless.hpp"
+#include "helpers/special_files.hpp"
 #include "world/progress_file.hpp"
 
 namespace {
@@ -55,20 +55,23 @@ TEST(ProgressFile, AMissingFileOrOneOfTheWrongKindChangesNothing)
     const std::string path = path_of("odd-progress-under-test.txt");
     const std::string pipe = path_of("pipe-under-test");
     fs::remove(pipe);
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(make_pipe(pipe) || !HAS_PIPES_AND_LINKS);
     struct Case {
         const char* kind;
         std::function<void()> make;
+        bool needs_links;
     };
     const Case cases[] = {
-        {"missing", [] {}},
-        {"directory", [&] { fs::create_directory(path); }},
-        {"link to a pipe", [&] { fs::create_symlink(pipe, path); }},
-        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }},
-        {"dangling link", [&] { fs::create_symlink(path_of("nowhere-under-test.txt"), path); }},
+        {"missing", [] {}, false},
+        {"directory", [&] { fs::create_directory(path); }, false},
+        {"link to a pipe", [&] { fs::create_symlink(pipe, path); }, true},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }, true},
+        {"dangling link", [&] { fs::create_symlink(path_of("nowhere-under-test.txt"), path); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
+        if (c.needs_links && !HAS_PIPES_AND_LINKS)
+            continue;
         fs::remove(path);
         c.make();
         Progress progress = {6, 1, 2};
@@ -113,6 +116,8 @@ TEST(ProgressFile, NeverWritesThroughWhatStandsInItsPlace)
     const std::string elsewhere = path_of("elsewhere-under-test.txt");
     write_media_file("elsewhere-under-test.txt", "untouched");
     for (const std::string& name : {path, path + ".tmp"}) {
+        if (!HAS_PIPES_AND_LINKS)
+            break;
         SCOPED_TRACE(name);
         fs::remove(path);
         fs::remove(path + ".tmp");
@@ -123,10 +128,13 @@ TEST(ProgressFile, NeverWritesThroughWhatStandsInItsPlace)
         EXPECT_EQ(file_contents(elsewhere), "untouched");
     }
     fs::remove(path);
-    fs::create_symlink(path_of("nowhere-under-test.txt"), path);
-    ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
-    EXPECT_EQ(file_contents(path), "2 3 40 ");
-    EXPECT_FALSE(fs::exists(path_of("nowhere-under-test.txt")));
+    if (HAS_PIPES_AND_LINKS) {
+        fs::create_symlink(path_of("nowhere-under-test.txt"), path);
+        ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
+        EXPECT_EQ(file_contents(path), "2 3 40 ");
+        EXPECT_FALSE(fs::exists(path_of("nowhere-under-test.txt")));
+        fs::remove(path);
+    }
 
     fs::remove(path);
     fs::create_directory(path);

@@ -10,6 +10,7 @@
 #include "helpers/keys.hpp"
 #include "play/record_keeping.hpp"
 #include "world/local_date.hpp"
+#include "world/player_files.hpp"
 
 namespace {
 
@@ -223,16 +224,16 @@ TEST_F(RecordKeeping, StoringKeepsTheBetterRecordsOfTheFile)
     mine.kinds[RECORD_LEVEL] = {1, 6, "2026-02-02"};
     store_records(mine);
     Records written;
-    load_records_from(RECORDS_FILE, written);
+    load_records_from(player_file(RECORDS_FILE_NAME).c_str(), written);
     EXPECT_EQ(summary(written), "40@2026-01-01 - 6@2026-02-02 -");
     EXPECT_EQ(written.other_lines, std::vector<std::string>{"nowy-rekord 5 2026-01-01"});
 
     // A folder where the file should be: nothing is written, nothing stops.
     remove_media_file("rekordy.txt");
-    std::filesystem::create_directory(RECORDS_FILE);
+    std::filesystem::create_directory(player_file(RECORDS_FILE_NAME));
     store_records(mine);
-    EXPECT_TRUE(std::filesystem::is_directory(RECORDS_FILE));
-    std::filesystem::remove(RECORDS_FILE);
+    EXPECT_TRUE(std::filesystem::is_directory(player_file(RECORDS_FILE_NAME)));
+    std::filesystem::remove(player_file(RECORDS_FILE_NAME));
 }
 
 TEST_F(RecordKeeping, TheMachinesDateIsADateTheFileHolds)

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
 #include "harness/headless.hpp"
+#include "helpers/special_files.hpp"
 #include "world/records_file.hpp"
 
 namespace {
@@ -94,12 +94,12 @@ TEST(RecordsFile, WhatIsNoRegularFileOrTooLargeHoldsNoRecords)
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::create_directory(dir / "directory");
-    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(make_pipe((dir / "pipe").string()) || !HAS_PIPES_AND_LINKS);
     for (const fs::path& path : {dir / "missing", dir / "directory", dir / "pipe"}) {
         SCOPED_TRACE(path.string());
         Records records;
         records.kinds[RECORD_LEVEL] = {1, 99, "2000-01-01"};
-        load_records_from(path.c_str(), records);
+        load_records_from(path.string().c_str(), records);
         EXPECT_EQ(summary(records), "- - - -");
     }
     // Good lines, but far more than the game ever writes: no file of its own.

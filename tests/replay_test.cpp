@@ -23,6 +23,7 @@
 #include "helpers/scoped_swaps.hpp"
 #include "play/play_state.hpp"
 #include "play/resets.hpp"
+#include "world/fixed_random.hpp"
 #include "world/level_file.hpp"
 
 namespace {
@@ -169,14 +170,14 @@ TEST(Replay, EveryShippedLevelIsClearedWithinItsCountdown)
         check_level_replay(n, levels);
     for (const auto& entry : fs::directory_iterator(replay_dir())) {
         int n = 0;
-        if (std::sscanf(entry.path().filename().c_str(), "level-%d.txt", &n) == 1) {
+        if (std::sscanf(entry.path().filename().string().c_str(), "level-%d.txt", &n) == 1) {
             EXPECT_LE(n, levels) << entry.path() << " replays a level the level file does not hold";
         }
     }
 }
 
-// The food falls where rand() puts it, and the replay starts rand() as a
-// fresh program finds it, so the pieces fall where they fell in the
+// The food falls where the game's generator puts it, and the replay starts
+// the generator as a fresh program finds it, so the pieces fall where they fell in the
 // recording, whatever ran before in this test program.
 TEST(Replay, AClassicPlayEatsCrashesAndStartsAgainTheSameWayEveryTime)
 {
@@ -190,7 +191,7 @@ TEST(Replay, AClassicPlayEatsCrashesAndStartsAgainTheSameWayEveryTime)
     EXPECT_EQ(restarted.at("length"), "0");
     EXPECT_EQ(restarted.at("clock_seconds"), "0");
 
-    std::srand(12345);
+    restart_fixed_random(12345);
     const ReplayRun first = played(replay);
     const ReplayRun second = played(replay);
     EXPECT_FALSE(first.loop_ended);

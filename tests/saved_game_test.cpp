@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/kept_records.hpp"
 #include "app/saved_game.hpp"
 #include "harness/headless.hpp"
 #include "helpers/frames.hpp"
 #include "world/board.hpp"
 #include "world/geometry.hpp"
+#include "world/player_files.hpp"
 #include "world/progress_file.hpp"
 
 namespace {
 
 using namespace snake;
 
-std::string saved_bytes() { return file_contents(PROGRESS_FILE); }
+std::string saved_bytes() { return file_contents(player_file(PROGRESS_FILE_NAME)); }
 
 PlayState resumed_from(const char* saved, int level_count)
 {
@@ -192,6 +195,37 @@ TEST_F(Checkpoints, TheResumedGameIsSavedAsEscWouldLeaveIt)
     game.play.checkpoint = save_checkpoint;
     frames(game, NOTHING, 5);
     EXPECT_EQ(saved_bytes(), "4 2 60 ");
+}
+
+// A machine that names a folder of its own for the player's files (Windows:
+// %APPDATA%\glidora\) gets the save and the records there, and the game's
+// media/ is left as it was.
+TEST(SavedGame, ThePlayersFilesGoToThePlayersFolder)
+{
+    const std::filesystem::path folder = std::filesystem::path(sandbox_dir()) / "player's own";
+    std::filesystem::create_directory(folder);
+    remove_media_file("stg.txt");
+    remove_media_file("rekordy.txt");
+    use_player_folder(folder.string() + "/");
+    select_variant(LABYRINTH_GEOMETRY);
+    level = 4;
+    save_game_on_exit(3, 77);
+    Records records;
+    records.kinds[RECORD_LEVEL] = {1, 4, "2026-03-01"};
+    store_records(records);
+    PlayState play{};
+    play.level_count = 12;
+    level = 1;
+    resume_saved_game(play);
+    use_player_folder("media/");
+
+    EXPECT_EQ(file_contents((folder / "stg.txt").string()), "4 3 77 ");
+    EXPECT_NE(file_contents((folder / "rekordy.txt").string()).find("labirynt-poziom 4 2026-03-01"), std::string::npos);
+    EXPECT_EQ(level, 4);
+    EXPECT_EQ(play.lives, 3);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(sandbox_dir()) / "media" / "stg.txt"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(sandbox_dir()) / "media" / "rekordy.txt"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "host/session_signals.hpp"
 #include "view/pause.hpp"
 #include "view/transition.hpp"
+#include "world/player_files.hpp"
 #include "world/progress_file.hpp"
 
 namespace {
@@ -212,7 +213,7 @@ TEST_F(SessionSignals, TheShutdownOfAnEndingSessionOnlySaves)
     reset_host();
     std::raise(SIGHUP);
     shutdown_game(4, 71);
-    EXPECT_EQ(file_contents(PROGRESS_FILE), "3 4 71 ");
+    EXPECT_EQ(file_contents(player_file(PROGRESS_FILE_NAME)), "3 4 71 ");
     EXPECT_EQ(host.flips, 0);
     EXPECT_NE(sprites, nullptr);
     EXPECT_NE(screen_background, nullptr);

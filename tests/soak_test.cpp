@@ -27,6 +27,7 @@
 #include "helpers/scoped_swaps.hpp"
 #include "helpers/seeker.hpp"
 #include "level_layout.hpp"
+#include "world/fixed_random.hpp"
 #include "world/level_file.hpp"
 
 namespace {
@@ -267,7 +268,7 @@ SoakReport soak(const VariantGeometry& geometry, unsigned seed)
     BuiltinFonts fonts;
     CopyingBlender blender;
     SoakPlayer player{std::mt19937(seed), geometry.variant == VARIANT_LABYRINTH, true, 0, KeySet(), 0};
-    std::srand(1);
+    restart_fixed_random(1);
 
     LevelFileRestorer level_file;
     HeadlessPlay game;

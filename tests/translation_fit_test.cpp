@@ -295,7 +295,7 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
     while (std::getline(pot, line)) {
         if (line.rfind("#: ", 0) == 0)
             drawn_by_the_game = line.rfind("#: src/", 0) == 0 && line.find("src/app/startup.cpp") == std::string::npos &&
-                                line.find("src/host/display_connection.cpp") == std::string::npos;
+                                line.find("src/host/display_connection") == std::string::npos;
         else if (line.rfind("msgid \"", 0) == 0 && drawn_by_the_game) {
             std::string text = line.substr(7, line.size() - 8);
             // A long text continues on the lines after an empty first one.

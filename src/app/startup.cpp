@@ -16,6 +16,8 @@
 #include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/player_keys.hpp"
+#include "host/problem_report.hpp"
+#include "host/process_start.hpp"
 #include "host/samples.hpp"
 #include "host/session_signals.hpp"
 #include "host/translation.hpp"
@@ -32,7 +34,9 @@ static bool healthy = true;
 
 static void report(const char* problem, const char* subject)
 {
-    std::fprintf(stderr, "glidora: %s: %s\n", subject, problem);
+    char line[1024];
+    std::snprintf(line, sizeof line, "glidora: %s: %s", subject, problem);
+    report_problem_line(line);
     healthy = false;
 }
 
@@ -119,6 +123,7 @@ static void check_play_picture()
 
 bool init_game(int* level_count)
 {
+    start_process();
     settings = load_settings_from(settings_file_path().c_str());
     use_player_keys(settings.action_keys);
     start_translation(find_catalog_dir());
@@ -161,5 +166,7 @@ bool init_game(int* level_count)
     if (*level_count < 1)
         report(translate("missing or holds no level"), LEVEL_FILE);
     answer_lost_display();
+    if (!healthy)
+        show_reported_problems();
     return healthy;
 }

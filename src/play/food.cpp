@@ -5,6 +5,7 @@
 #include "view/sounds.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
+#include "world/fixed_random.hpp"
 
 // The classic food is eaten this many pixels into the move toward it: a
 // fixed number, not a share of the 39-pixel cell.
@@ -26,10 +27,10 @@ void update_classic_food(PlayState& play)
             draw_classic_food(play);
         return;
     }
-    // rand() is never seeded: every run places the same pieces in the same
-    // order. Column first, then row.
-    play.food_col = std::rand() % BOARD_COLS;
-    play.food_row = std::rand() % BOARD_ROWS;
+    // The generator is never seeded: every run places the same pieces in
+    // the same order. Column first, then row.
+    play.food_col = fixed_random() % BOARD_COLS;
+    play.food_row = fixed_random() % BOARD_ROWS;
     play.food_placed = 0;
     int& cell = Board[play.food_col][play.food_row];
     // A body cell refuses the piece; the next frame draws again, for as

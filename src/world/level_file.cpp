@@ -12,12 +12,14 @@ int count_levels() { return count_levels_in(LEVEL_FILE); }
 void load_level() { load_level_from(LEVEL_FILE, level); }
 
 // Only a regular file is opened: a pipe in its place would hold the open,
-// and a directory would be measured as a few empty levels.
+// and a directory would be measured as a few empty levels. Its bytes are
+// read as they are: Windows' text mode would take the CR of each CR LF
+// away and measure and seek in a file that is not there.
 int count_levels_in(const char* path)
 {
     if (!is_regular_file(path))
         return 0;
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return 0;
     file.seekg(0, std::ios::end);
@@ -36,7 +38,7 @@ void load_level_from(const char* path, int level_number)
     const long long offset = (static_cast<long long>(level_number) - 1) * LEVEL_STRIDE_BYTES;
     if (offset < 0 || !is_regular_file(path))
         return;
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return;
     file.seekg(offset);

@@ -7,6 +7,7 @@
 #include "world/board.hpp"
 #include "world/file_replace.hpp"
 #include "world/int_reader.hpp"
+#include "world/player_files.hpp"
 #include "world/regular_file.hpp"
 
 // Far more than three numbers need, even padded by hand.
@@ -34,7 +35,7 @@ bool save_progress_to(const char* path, const Progress& progress)
 void load_progress(int& lives, int& clock_seconds)
 {
     Progress progress = {level, lives, clock_seconds};
-    load_progress_from(PROGRESS_FILE, progress);
+    load_progress_from(player_file(PROGRESS_FILE_NAME).c_str(), progress);
     level = progress.level;
     lives = progress.lives;
     clock_seconds = progress.clock_seconds;
@@ -42,5 +43,5 @@ void load_progress(int& lives, int& clock_seconds)
 
 void save_progress(int lives, int clock_seconds)
 {
-    save_progress_to(PROGRESS_FILE, {level, lives, clock_seconds});
+    save_progress_to(player_file(PROGRESS_FILE_NAME).c_str(), {level, lives, clock_seconds});
 }

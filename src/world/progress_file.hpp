@@ -3,7 +3,8 @@
 // The one saved labyrinth game: "level lives clock " as decimal integers,
 // each followed by one space.
 
-constexpr const char* PROGRESS_FILE = "media/stg.txt";
+// A file of the player's folder (world/player_files).
+constexpr const char* PROGRESS_FILE_NAME = "stg.txt";
 
 struct Progress {
     int level;

@@ -15,7 +15,8 @@
 // seconds), and the local date it was set. Lines starting with '#' are
 // comments. A record not yet set has no line.
 
-constexpr const char* RECORDS_FILE = "media/rekordy.txt";
+// A file of the player's folder (world/player_files).
+constexpr const char* RECORDS_FILE_NAME = "rekordy.txt";
 
 enum RecordKind {
     RECORD_SNAKE_LENGTH = 0,     // classic: the length when a play crashed

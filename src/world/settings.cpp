@@ -9,6 +9,7 @@
 
 #include "world/file_replace.hpp"
 #include "world/key_names.hpp"
+#include "world/player_files.hpp"
 #include "world/regular_file.hpp"
 
 const Settings DEFAULT_SETTINGS = {
@@ -24,7 +25,7 @@ const Settings DEFAULT_SETTINGS = {
 
 Settings settings = DEFAULT_SETTINGS;
 
-constexpr const char* SETTINGS_IN_MEDIA = "media/settings.ini";
+constexpr const char* SETTINGS_FILE_NAME = "settings.ini";
 constexpr const char* SETTINGS_VARIABLE = "GLIDORA_SETTINGS";
 
 // The game's own file is well under a kilobyte; anything far larger is not
@@ -67,7 +68,7 @@ constexpr const char* NO_KEY = "none";
 std::string settings_file_path()
 {
     const char* named = std::getenv(SETTINGS_VARIABLE);
-    return named && *named ? named : SETTINGS_IN_MEDIA;
+    return named && *named ? named : player_file(SETTINGS_FILE_NAME);
 }
 
 static std::string trimmed(const std::string& text)
@@ -215,7 +216,9 @@ Settings load_settings_from(const char* path)
 
 bool save_settings_to(const char* path, const Settings& saved)
 {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    // The path is UTF-8 on every machine (on Windows a user's folder may
+    // hold any letter).
+    const std::filesystem::path folder = std::filesystem::u8path(path).parent_path();
     std::error_code error;
     if (!folder.empty())
         std::filesystem::create_directories(folder, error);

@@ -73,7 +73,7 @@ extern Settings settings;
 
 // The file of the player's settings: the one the launcher names in
 // GLIDORA_SETTINGS (the installed game's, in the player's configuration
-// folder), or media/settings.ini beside the saved game.
+// folder), or settings.ini among the player's files, beside the saved game.
 std::string settings_file_path();
 
 Settings read_settings_text(const std::string& text);

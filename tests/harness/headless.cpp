@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,16 +36,39 @@ static void need(void* loaded, const char* what)
         throw std::runtime_error(std::string("headless start-up could not load ") + what);
 }
 
+// A link to the repository's file, or a copy where the system makes no
+// links for a user (Windows).
+static void put_repository_file(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    if (fs::is_directory(from))
+        fs::create_directory_symlink(from, to, error);
+    else
+        fs::create_symlink(from, to, error);
+    if (error)
+        fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// A folder of its own, named at random, in the system's temporary folder.
+static fs::path new_temporary_folder()
+{
+    std::random_device random;
+    for (int tried = 0; tried < 100; ++tried) {
+        const fs::path folder = fs::temp_directory_path() / ("glidora-tests-" + std::to_string(random()));
+        if (fs::create_directory(folder))
+            return folder;
+    }
+    throw std::runtime_error("headless start-up could not make a temporary folder");
+}
+
 static void make_sandbox()
 {
-    char pattern[] = "/tmp/glidora-tests-XXXXXX";
-    need(mkdtemp(pattern), "a temporary folder");
-    sandbox = pattern;
+    sandbox = new_temporary_folder().string();
     fs::create_directory(fs::path(sandbox) / "media");
     for (const auto& entry : fs::directory_iterator(repository_media())) {
         if (entry.path().filename() != "stg.txt" && entry.path().filename() != "rekordy.txt" &&
             entry.path().filename() != "settings.ini")
-            fs::create_symlink(entry.path(), fs::path(sandbox) / "media" / entry.path().filename());
+            put_repository_file(entry.path(), fs::path(sandbox) / "media" / entry.path().filename());
     }
     fs::current_path(sandbox);
 }
@@ -70,8 +94,14 @@ void start_headless_allegro()
     al_set_target_bitmap(screen_target);
 }
 
+// The fonts keep their file open, and Windows removes no file that is open.
 void stop_headless()
 {
+    for (const FontAsset& asset : FONT_ASSETS) {
+        if (*asset.font)
+            al_destroy_font(*asset.font);
+        *asset.font = nullptr;
+    }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(sandbox);
 }
@@ -91,7 +121,7 @@ void restore_media_file(const std::string& name)
 {
     const fs::path path = fs::path(sandbox) / "media" / name;
     fs::remove(path);
-    fs::create_symlink(repository_media() / name, path);
+    put_repository_file(repository_media() / name, path);
 }
 
 std::string file_contents(const std::string& path)

@@ -10,6 +10,7 @@
 #include "play/frame_loop.hpp"
 #include "play/resets.hpp"
 #include "world/board.hpp"
+#include "world/fixed_random.hpp"
 #include "world/geometry.hpp"
 #include "world/progress_file.hpp"
 #include "world/settings.hpp"
@@ -305,7 +306,7 @@ ReplayValues replay_state(const HeadlessPlay& game)
 void start_replay(HeadlessPlay& game, const Replay& replay)
 {
     const VariantGeometry* geometry = geometry_of(replay.variant);
-    std::srand(1);
+    restart_fixed_random(1);
     start_play(game, geometry ? *geometry : LABYRINTH_GEOMETRY, replay.saved.empty() ? nullptr : replay.saved.c_str());
     game.play.remember_turns = replay.turns == TURNS_REMEMBERED;
 }

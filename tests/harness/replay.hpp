@@ -19,7 +19,7 @@
 // key sets alone, so the key sets imply every reading. What the clock did
 // shows in the expectations instead (clock_seconds at the clear), so a
 // change in the game's timing fails the replay rather than drifting
-// silently. The classic food comes from rand(), which the game never
+// silently. The classic food comes from a generator the game never
 // seeds: a replay starts it as a fresh program finds it, so the food falls
 // where it fell when the replay was recorded.
 //
@@ -86,7 +86,7 @@ std::vector<PollRun> run_lengths(const std::vector<KeySet>& polls, const std::ve
 // The fields an expectation may name, as the play holds them now.
 ReplayValues replay_state(const HeadlessPlay& game);
 
-// A fresh scripted host, the play the start line names and rand() as a
+// A fresh scripted host, the play the start line names and the food's generator as a
 // fresh program finds it.
 void start_replay(HeadlessPlay& game, const Replay& replay);
 

@@ -58,7 +58,7 @@ inline void start_labyrinth_on(HeadlessPlay& game, const BoardPicture& rows = OP
 }
 
 // A classic play before its first frame, with the food already lying at
-// (food_col, food_row), so that no rand() call is made unless the test
+// (food_col, food_row), so that the food's generator is not asked unless the test
 // wants one.
 inline void start_classic_with_food(HeadlessPlay& game, int food_col = 0, int food_row = 0)
 {

@@ -1,0 +1,3 @@
+#include "host/process_start.hpp"
+
+void start_process() {}
