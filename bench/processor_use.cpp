@@ -182,6 +182,7 @@ bool ended(pid_t pid, double seconds)
 struct Figures {
     double floor[2] = {0.0, 0.0};
     double title = 0.0;
+    double classic_ready = 0.0;
     double classic_moving = 0.0;
     double classic_waiting = 0.0;
     double labyrinth_resting = 0.0;
@@ -201,8 +202,8 @@ bool measure_floor(const std::string& floor_window, double* figure)
     return true;
 }
 
-// The title's wait, F1, the classic snake sent up, its crash and the wait
-// for Enter after it.
+// The title's wait, F1, the classic snake on its start cell before the
+// first key, sent up, its crash and the wait for Enter after it.
 bool measure_classic(const std::string& game, const std::string& folder, const GameScreen& screen, Figures& figures)
 {
     const pid_t pid = start({game}, folder);
@@ -218,7 +219,8 @@ bool measure_classic(const std::string& game, const std::string& folder, const G
     figures.fade_out = monotonic_seconds() - pressed;
     key("keyup", "F1");
 
-    sleep_for(0.5);
+    sleep_for(1.0);
+    figures.classic_ready = share(pid);
     key("keydown", "Up");
     sleep_for(1.0);
     figures.classic_moving = share(pid);
@@ -294,6 +296,7 @@ int main(int argc, char** argv)
     std::printf("  %-34s %6.1f %%   (%.1f %% before the game, %.1f %% after)\n", "floor: a picture flipped 60/s",
                 floor, figures.floor[0], figures.floor[1]);
     print_row("title, waiting for a key", figures.title, floor);
+    print_row("classic, before the first key", figures.classic_ready, floor);
     print_row("classic, moving", figures.classic_moving, floor);
     print_row("classic, waiting after the crash", figures.classic_waiting, floor);
     print_row("labyrinth, at rest", figures.labyrinth_resting, floor);
