@@ -45,6 +45,9 @@ static bool step_late = false;
 static long drawn_count = 0;
 // The last step's picture was left out; a wait shows it.
 static bool picture_left_out = false;
+// This step's picture is on screen already.
+static bool step_unchanged = false;
+static long changes_count = 0;
 
 // How long a whole picture takes to draw here, measured from the start of
 // a step that draws one to its flip, less the rests in between (which a
@@ -57,7 +60,8 @@ static double rested_since = 0.0;
 void reset_frame_pacing()
 {
     refreshes_started = false;
-    step_late = picture_left_out = measuring = false;
+    step_late = picture_left_out = measuring = step_unchanged = false;
+    ++changes_count;
     drawing_estimate = 0.0;
 }
 
@@ -113,6 +117,27 @@ bool draw_this_step(bool needed)
 
 long steps_drawn() { return drawn_count; }
 
+// The same reading of the clock as a step that draws, so a stall is
+// forgiven at the same moment.
+void keep_picture_on_screen()
+{
+    if (refreshes_started)
+        forgive_stall(host_time());
+    step_unchanged = true;
+}
+
+void picture_shown_already() { step_unchanged = true; }
+
+bool frame_on_screen() { return !picture_left_out; }
+
+long screen_changes() { return changes_count; }
+
+static void flip_new_picture()
+{
+    host_flip();
+    ++changes_count;
+}
+
 static void measure_drawing(double now)
 {
     if (!measuring)
@@ -129,8 +154,10 @@ static void measure_drawing(double now)
 void show_frame()
 {
     const bool drawn = finish_picture();
+    const bool unchanged = step_unchanged;
+    step_unchanged = false;
     if (!refreshes_started) {
-        host_flip();
+        flip_new_picture();
         refresh_origin = step_clock = host_time();
         last_refresh = last_refresh_shown = 0;
         refreshes_started = true;
@@ -143,20 +170,30 @@ void show_frame()
     last_refresh = refresh_reached();
     const double refresh = refresh_moment(last_refresh);
     step_clock = refresh;
+    if (unchanged) {
+        picture_left_out = false;
+        last_refresh_shown = last_refresh;
+        host_wait_until(refresh);
+        return;
+    }
     const bool too_late = now > refresh && !starved_of_pictures(last_refresh);
     picture_left_out = !drawn || step_late || too_late;
     step_late = false;
     if (picture_left_out)
         return;
     host_wait_until(refresh - FRAME_SLOT / 2);
-    host_flip();
+    flip_new_picture();
     last_refresh_shown = last_refresh;
 }
 
+// A wait is no drawing: a step that waits within it (the frame that ends
+// with the wait for Enter) is not measured, or the time the player took
+// would count as the drawing of every picture after it, and leave them out.
 void begin_wait()
 {
+    measuring = false;
     if (picture_left_out) {
-        host_flip();
+        flip_new_picture();
         last_refresh_shown = last_refresh;
     }
     picture_left_out = false;

@@ -154,6 +154,8 @@ bool finish_picture()
 
 void allow_drawing_straight() { straight_allowed = true; }
 
+bool drawing_unseen() { return unseen && al_get_target_bitmap() == unseen; }
+
 void forget_finished_picture()
 {
     if (straight)
