@@ -51,6 +51,11 @@ static_assert(rows_follow_ids(), "the row of a sample is found by its id");
 // game plays silently: the samples are still loaded, and checked, but none
 // is ever started.
 void start_sound();
-// The sample to start for `id`: none while the game is silent or when its
-// file did not load.
-ALLEGRO_SAMPLE* playable_sample(SampleId id);
+// Starts `id` at the moment `now` (the host's clock) on a free slot,
+// centred, played once; with every slot busy it is not heard.
+void start_sample(SampleId id, float gain, float speed, double now);
+// Called as the game rests: once every sample started has been heard, the
+// sound driver rests too (the default voice stops), until the next start
+// wakes it. Nothing of the default mixer changes meanwhile, its gain
+// included.
+void rest_sound_when_silent(double now);
