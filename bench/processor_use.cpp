@@ -186,6 +186,7 @@ struct Figures {
     double classic_moving = 0.0;
     double classic_waiting = 0.0;
     double labyrinth_resting = 0.0;
+    double labyrinth_ticking = 0.0;
     double paused = 0.0;
     double fade_out = 0.0;
 };
@@ -233,7 +234,8 @@ bool measure_classic(const std::string& game, const std::string& folder, const G
     return ended(pid, 20.0);
 }
 
-// F2, the labyrinth's first level at rest before any key, then paused.
+// F2, the labyrinth's first level at rest before any key (its clock
+// stopped), at rest one cell further (its clock running), then paused.
 bool measure_labyrinth(const std::string& game, const std::string& folder, const GameScreen& screen, Figures& figures)
 {
     fs::remove(folder + "/media/stg.txt");
@@ -246,6 +248,9 @@ bool measure_labyrinth(const std::string& game, const std::string& folder, const
         return false;
     sleep_for(1.0);
     figures.labyrinth_resting = share(pid);
+    tap("Right");
+    sleep_for(1.5);
+    figures.labyrinth_ticking = share(pid);
     tap("space");
     sleep_for(0.5);
     figures.paused = share(pid);
@@ -300,6 +305,7 @@ int main(int argc, char** argv)
     print_row("classic, moving", figures.classic_moving, floor);
     print_row("classic, waiting after the crash", figures.classic_waiting, floor);
     print_row("labyrinth, at rest", figures.labyrinth_resting, floor);
+    print_row("labyrinth, at rest, clock running", figures.labyrinth_ticking, floor);
     print_row("labyrinth, paused", figures.paused, floor);
     std::printf("  %-34s %6.3f s   (129 refreshes at 60 Hz: %.3f s)\n", "F1 to the first frame of play",
                 figures.fade_out, 129 * SLOT);

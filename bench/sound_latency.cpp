@@ -5,8 +5,7 @@
 // notes, first after a silence of two seconds (as most sounds of a play
 // come) and then while an inaudible sound (gain 0) still plays (as the
 // life lost comes after the time up). Between the events the program
-// sleeps as a frame of the game sleeps, a sixtieth of a second at a time,
-// through the host's own rests.
+// waits as the game's waits do, through the pacing's rests between polls.
 //
 // The backend writes a period of sound each time the real clock has gone
 // past it, so the recording's frame p belongs to the moment start + p / rate,
@@ -37,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/samples.hpp"
 #include "view/sounds.hpp"
@@ -56,13 +56,11 @@ double seconds_now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Sleeps as the game's frames do, through the host's own rests.
+// Waits as the game's waits do.
 void pass_time(double seconds)
 {
-    const double until = host_time() + seconds;
-    for (double next = host_time() + FRAME; next < until; next += FRAME)
-        host_wait_until(next);
-    host_wait_until(until);
+    for (const double until = host_time() + seconds; host_time() < until;)
+        rest_between_polls();
 }
 
 struct Growth {

@@ -17,6 +17,10 @@ namespace {
 // The driver is at work while the default voice plays the mixer.
 bool driver_at_work() { return al_get_voice_playing(al_get_default_voice()); }
 
+// Past a sample's end: what the driver and the device had queued of it has
+// been heard too.
+constexpr double HEARD_OUT = 0.4;
+
 struct SilentDevice : testing::Test {
     ALLEGRO_SAMPLE* kept[SAMPLE_COUNT] = {};
 
@@ -49,26 +53,28 @@ TEST_F(SilentDevice, TheDriverRestsInSilenceAndWorksFromAStartUntilItIsHeard)
 {
     ASSERT_NE(al_get_default_mixer(), nullptr) << "no silent device";
     ASSERT_TRUE(driver_at_work()) << "at the start";
-    rest_sound_when_silent(10.0);
+    rest_sound_when_silent();
     EXPECT_FALSE(driver_at_work()) << "nothing sounds";
 
     const double length = heard_for(SAMPLE_S3, 1.3f);
-    ASSERT_GT(length, 0.05);
-    start_sample(SAMPLE_S3, 1.0f, 1.3f, 20.0);
+    start_sample(SAMPLE_S3, 1.0f, 1.3f);
     EXPECT_TRUE(driver_at_work()) << "woken by the start";
-    rest_sound_when_silent(20.0 + length);
+    al_rest(length);
+    rest_sound_when_silent();
     EXPECT_TRUE(driver_at_work()) << "what the driver queued still plays";
     // A longer sound, started as the first ends, keeps it at work until it
     // too has been heard.
     const double second_length = heard_for(SAMPLE_S5, 1.0f);
     ASSERT_GT(second_length, 1.0);
-    start_sample(SAMPLE_S5, 1.0f, 1.0f, 20.0 + length);
-    rest_sound_when_silent(20.0 + length + 1.0);
+    start_sample(SAMPLE_S5, 1.0f, 1.0f);
+    al_rest(1.0);
+    rest_sound_when_silent();
     EXPECT_TRUE(driver_at_work()) << "the second sound still plays";
-    rest_sound_when_silent(20.0 + length + second_length + 1.0);
+    al_rest(second_length - 1.0 + HEARD_OUT);
+    rest_sound_when_silent();
     EXPECT_FALSE(driver_at_work()) << "both heard";
 
-    start_sample(SAMPLE_S15, 0.6f, 0.3f, 40.0);
+    start_sample(SAMPLE_S15, 0.6f, 0.3f);
     EXPECT_TRUE(driver_at_work()) << "woken again";
 }
 
@@ -79,9 +85,9 @@ TEST_F(SilentDevice, TheMixerKeepsItsGainThroughARest)
     ALLEGRO_MIXER* const mixer = al_get_default_mixer();
     ASSERT_NE(mixer, nullptr);
     ASSERT_TRUE(al_set_mixer_gain(mixer, 0.4f));
-    rest_sound_when_silent(10.0);
+    rest_sound_when_silent();
     ASSERT_FALSE(driver_at_work());
-    start_sample(SAMPLE_S3, 1.0f, 1.0f, 20.0);
+    start_sample(SAMPLE_S3, 1.0f, 1.0f);
     EXPECT_TRUE(driver_at_work());
     EXPECT_EQ(al_get_default_mixer(), mixer);
     EXPECT_FLOAT_EQ(al_get_mixer_gain(mixer), 0.4f);
@@ -94,9 +100,11 @@ TEST_F(SilentDevice, AStartNotHeardKeepsTheDriverNoLonger)
     const double length = heard_for(SAMPLE_S5, 1.0f);
     ASSERT_GT(length, 1.0);
     for (int slot = 0; slot < 5; ++slot)
-        start_sample(SAMPLE_S5, 1.0f, 1.0f, 20.0);
-    start_sample(SAMPLE_S5, 1.0f, 1.0f, 21.0);
-    rest_sound_when_silent(20.0 + length + 0.5);
+        start_sample(SAMPLE_S5, 1.0f, 1.0f);
+    al_rest(0.5);
+    start_sample(SAMPLE_S5, 1.0f, 1.0f);
+    al_rest(length - 0.5 + HEARD_OUT);
+    rest_sound_when_silent();
     EXPECT_FALSE(driver_at_work()) << "as if the sixth had not been started";
 }
 

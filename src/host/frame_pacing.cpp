@@ -5,6 +5,7 @@
 
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/samples.hpp"
 
 // The rhythm every timing of the game was made for: the snake moves a pixel
 // a frame, so on a faster screen it would run faster, and the levels'
@@ -173,6 +174,7 @@ void show_frame()
     if (unchanged) {
         picture_left_out = false;
         last_refresh_shown = last_refresh;
+        rest_sound_when_silent();
         host_wait_until(refresh);
         return;
     }
@@ -199,7 +201,11 @@ void begin_wait()
     picture_left_out = false;
 }
 
-void rest_between_polls() { host_idle(LONGEST_POLL_REST); }
+void rest_between_polls()
+{
+    rest_sound_when_silent();
+    host_idle(LONGEST_POLL_REST);
+}
 
 void end_wait()
 {

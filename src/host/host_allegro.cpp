@@ -22,16 +22,11 @@ double host_time() { return al_get_time(); }
 // fraction of a millisecond without spinning.
 void host_wait_until(double moment)
 {
-    rest_sound_when_silent(al_get_time());
     for (double now = al_get_time(); now < moment; now = al_get_time())
         al_rest(moment - now);
 }
 
-void host_idle(double seconds)
-{
-    rest_sound_when_silent(al_get_time());
-    sleep_until_window_event(seconds);
-}
+void host_idle(double seconds) { sleep_until_window_event(seconds); }
 
 // Every wait polls, so a window resized, switched or uncovered while the
 // game draws nothing shows the picture again at once, at its new size. A
@@ -71,4 +66,4 @@ void host_flip()
     picture_flipped(back_buffer);
 }
 
-void host_play_sample(SampleId sample, float gain, float speed) { start_sample(sample, gain, speed, al_get_time()); }
+void host_play_sample(SampleId sample, float gain, float speed) { start_sample(sample, gain, speed); }

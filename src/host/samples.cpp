@@ -18,9 +18,12 @@ constexpr unsigned int VOICE_FREQUENCY = 88200;
 // Allegro's drivers feed the sound device with whatever the mixer makes,
 // silence included, for as long as the mixer is attached to the voice (its
 // OpenAL driver looks for a free buffer every millisecond to do it), so the
-// mixer is attached only while a sample sounds. What the driver and the
-// device have queued still plays after the mixer is done with a sample: the
-// voice is let go this long after the last sample's end.
+// mixer is attached from a sample's start until the silence after it. What
+// the driver and the device have queued still plays after the mixer is done
+// with a sample: the silence comes this long after the last sample's end.
+// (Allegro's PulseAudio driver plays out what the server holds before its
+// voice stops, some 50 ms the game waits for: hence the rest only where
+// nothing new is on screen.)
 constexpr double QUEUED_SOUND = 0.25;
 
 static bool sound_on = false;
@@ -68,7 +71,9 @@ static ALLEGRO_SAMPLE* playable_sample(SampleId id)
     return *SAMPLE_FILES[id].loaded;
 }
 
-void start_sample(SampleId id, float gain, float speed, double now)
+// The sound plays in real time, whatever the step clock: its own clock
+// tells when it has been heard.
+void start_sample(SampleId id, float gain, float speed)
 {
     ALLEGRO_SAMPLE* const sample = playable_sample(id);
     if (!sample || speed <= 0.0f)
@@ -78,12 +83,12 @@ void start_sample(SampleId id, float gain, float speed, double now)
     if (!al_play_sample(sample, gain, 0.0f, speed, ALLEGRO_PLAYMODE_ONCE, nullptr))
         return;
     const double heard_for = al_get_sample_length(sample) / (al_get_sample_frequency(sample) * speed);
-    silent_from = std::max(silent_from, now + heard_for + QUEUED_SOUND);
+    silent_from = std::max(silent_from, al_get_time() + heard_for + QUEUED_SOUND);
 }
 
-void rest_sound_when_silent(double now)
+void rest_sound_when_silent()
 {
-    if (voice_attached && now >= silent_from) {
+    if (voice_attached && al_get_time() >= silent_from) {
         al_detach_voice(al_get_default_voice());
         voice_attached = false;
     }
