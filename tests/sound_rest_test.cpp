@@ -12,6 +12,12 @@
 #include "harness/headless.hpp"
 #include "host/samples.hpp"
 
+// Allegro's OpenAL driver joins its thread when its voice stops but never
+// frees its record of it, a couple of hundred bytes each rest; the leak
+// check of the sanitizer build is told so (the real game's runs under it
+// say the same, tests/e2e/window_leaks.supp).
+extern "C" const char* __lsan_default_suppressions() { return "leak:al_create_thread\n"; }
+
 namespace {
 
 // The driver is at work while the default voice plays the mixer.
