@@ -182,9 +182,11 @@ bool ended(pid_t pid, double seconds)
 struct Figures {
     double floor[2] = {0.0, 0.0};
     double title = 0.0;
+    double classic_ready = 0.0;
     double classic_moving = 0.0;
     double classic_waiting = 0.0;
     double labyrinth_resting = 0.0;
+    double labyrinth_ticking = 0.0;
     double paused = 0.0;
     double fade_out = 0.0;
 };
@@ -201,8 +203,8 @@ bool measure_floor(const std::string& floor_window, double* figure)
     return true;
 }
 
-// The title's wait, F1, the classic snake sent up, its crash and the wait
-// for Enter after it.
+// The title's wait, F1, the classic snake on its start cell before the
+// first key, sent up, its crash and the wait for Enter after it.
 bool measure_classic(const std::string& game, const std::string& folder, const GameScreen& screen, Figures& figures)
 {
     const pid_t pid = start({game}, folder);
@@ -218,7 +220,8 @@ bool measure_classic(const std::string& game, const std::string& folder, const G
     figures.fade_out = monotonic_seconds() - pressed;
     key("keyup", "F1");
 
-    sleep_for(0.5);
+    sleep_for(1.0);
+    figures.classic_ready = share(pid);
     key("keydown", "Up");
     sleep_for(1.0);
     figures.classic_moving = share(pid);
@@ -231,7 +234,8 @@ bool measure_classic(const std::string& game, const std::string& folder, const G
     return ended(pid, 20.0);
 }
 
-// F2, the labyrinth's first level at rest before any key, then paused.
+// F2, the labyrinth's first level at rest before any key (its clock
+// stopped), at rest one cell further (its clock running), then paused.
 bool measure_labyrinth(const std::string& game, const std::string& folder, const GameScreen& screen, Figures& figures)
 {
     fs::remove(folder + "/media/stg.txt");
@@ -244,6 +248,9 @@ bool measure_labyrinth(const std::string& game, const std::string& folder, const
         return false;
     sleep_for(1.0);
     figures.labyrinth_resting = share(pid);
+    tap("Right");
+    sleep_for(1.5);
+    figures.labyrinth_ticking = share(pid);
     tap("space");
     sleep_for(0.5);
     figures.paused = share(pid);
@@ -294,9 +301,11 @@ int main(int argc, char** argv)
     std::printf("  %-34s %6.1f %%   (%.1f %% before the game, %.1f %% after)\n", "floor: a picture flipped 60/s",
                 floor, figures.floor[0], figures.floor[1]);
     print_row("title, waiting for a key", figures.title, floor);
+    print_row("classic, before the first key", figures.classic_ready, floor);
     print_row("classic, moving", figures.classic_moving, floor);
     print_row("classic, waiting after the crash", figures.classic_waiting, floor);
     print_row("labyrinth, at rest", figures.labyrinth_resting, floor);
+    print_row("labyrinth, at rest, clock running", figures.labyrinth_ticking, floor);
     print_row("labyrinth, paused", figures.paused, floor);
     std::printf("  %-34s %6.3f s   (129 refreshes at 60 Hz: %.3f s)\n", "F1 to the first frame of play",
                 figures.fade_out, 129 * SLOT);

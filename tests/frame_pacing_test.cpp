@@ -12,6 +12,7 @@
 #include "host/frame_pacing.hpp"
 #include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
+#include "play/outcomes.hpp"
 #include "view/transition.hpp"
 
 namespace {
@@ -339,6 +340,32 @@ TEST(FramePacing, AWaitShowsThePictureLeftOut)
     end_wait();
     reset_host();
     al_destroy_bitmap(window);
+}
+
+// The wait for Enter is no drawing, however long the player takes: the
+// frames after it are measured as before it, and every one is shown.
+TEST(FramePacing, EveryFrameAfterAWaitForEnterIsShown)
+{
+    TinyScreen tiny;
+    HeadlessPlay game;
+    start_classic_with_food(game, 3, 4);
+    place_head(game.play, START_COL, 1);
+    bool waited = false;
+    host.on_poll = [&] {
+        if (game.play.outcome_frames != BANNER_GROWTH_FRAMES || waited)
+            return;
+        waited = true;
+        hold_keys(NOTHING, 500);
+        hold_keys(ENTER);
+    };
+    for (int i = 0; i < 400 && !waited; ++i)
+        ASSERT_TRUE(frame(game, UP));
+    ASSERT_TRUE(waited) << "the crash's wait for Enter was never reached";
+    host.on_poll = nullptr;
+    ASSERT_GE(host.idles, 500) << "a wait of two seconds";
+    const long flips = host.flips;
+    frames(game, UP, 60);
+    EXPECT_EQ(host.flips - flips, 60) << "the snake moves a pixel a frame, each shown";
 }
 
 }  // namespace

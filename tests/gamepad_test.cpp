@@ -309,7 +309,7 @@ TEST_F(GamepadPlay, StartPausesAndTheEndKeysOfThePauseEndItOnThePad)
         host.pads_after_script = {PadState{}};
         ASSERT_TRUE(frame(game));
         EXPECT_EQ(host.polls, 7) << "the frame's poll and six in the pause";
-        EXPECT_EQ(host.flips, 2) << "the pause's picture and the frame's";
+        EXPECT_EQ(host.flips, 1) << "the pause's picture, which the frame keeps";
     }
 }
 

@@ -83,7 +83,7 @@ TEST(Pause, EscEndsThePauseAndTheNextFrameEndsTheGame)
     hold_keys(ESCAPE);
     host.after_script = NOTHING;
     EXPECT_EQ(run_frames(game, 100), 1);
-    EXPECT_EQ(host.flips, 2) << "the pause's own flip and the frame's";
+    EXPECT_EQ(host.flips, 1) << "the pause's own flip; the frame keeps its picture";
     EXPECT_EQ(host.polls, 3);
 }
 

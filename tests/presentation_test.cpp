@@ -12,6 +12,7 @@
 #include "app/title_screen.hpp"
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
 #include "host/picture_presenter.hpp"
 #include "play/outcomes.hpp"
 #include "play/resets.hpp"
@@ -21,27 +22,6 @@
 namespace {
 
 using namespace snake;
-
-// A digest of the colours of a bitmap, as a screen shows them (alpha left
-// out). Read in the bitmap's own format, which for the test's memory
-// bitmaps keeps alpha in the top byte of each 32-bit pixel.
-std::uint64_t digest_of(ALLEGRO_BITMAP* bitmap)
-{
-    const int format = al_get_bitmap_format(bitmap);
-    EXPECT_TRUE(format == ALLEGRO_PIXEL_FORMAT_ARGB_8888 || format == ALLEGRO_PIXEL_FORMAT_ABGR_8888) << format;
-    ALLEGRO_LOCKED_REGION* region = al_lock_bitmap(bitmap, format, ALLEGRO_LOCK_READONLY);
-    const int width = al_get_bitmap_width(bitmap);
-    const int height = al_get_bitmap_height(bitmap);
-    std::uint64_t digest = 1469598103934665603ull;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(region->data) +
-                                                                  y * region->pitch);
-        for (int x = 0; x < width; ++x)
-            digest = (digest ^ (row[x] & 0xFFFFFFu)) * 1099511628211ull;
-    }
-    al_unlock_bitmap(bitmap);
-    return digest;
-}
 
 // How a test's window treats its back buffer through a flip.
 enum class Driver : int {
@@ -108,7 +88,8 @@ TEST(Presentation, EveryFlipShowsThePictureWhateverTheDriverLeavesInItsBackBuffe
 {
     const RunShown reference = pictures_shown(Driver::NONE);
     const std::vector<std::uint64_t>& kept = reference.pictures;
-    const std::size_t effects = 35 + 128 + 6 + 1 + 1 + 6 + BOARD_CELLS + 55;
+    // The frame a pause veiled keeps the pause's own picture on screen.
+    const std::size_t effects = 35 + 128 + 6 + 1 + 6 + BOARD_CELLS + 55;
     EXPECT_EQ(kept.size(), effects);
     // The fades and the transition change the picture from flip to flip.
     EXPECT_GT(std::set<std::uint64_t>(kept.begin(), kept.end()).size(), effects * 9 / 10);

@@ -128,12 +128,13 @@ TEST_F(SessionSignals, EveryWaitThatPollsEndsAtItsNextKeyTest)
          TITLE_FADE_IN_FLIPS + 1},
         {"the frame loop, one frame after the signal", [&] { start_play(game, LABYRINTH_GEOMETRY); },
          [&] { EXPECT_EQ(run_frames(game, 100), 3); }, 3},
-        {"the pause, then the frame it paused", [&] { start_play(game, CLASSIC_GEOMETRY); },
+        {"the pause, then the frame it paused, which keeps the pause's picture",
+         [&] { start_play(game, CLASSIC_GEOMETRY); },
          [&] {
              hold_keys(SPACE);
              EXPECT_EQ(run_frames(game, 100), 1);
          },
-         2},
+         1},
         {"the wait for Enter after a cleared level, then its frame without the board-fill transition",
          [&] {
              start_labyrinth_on(game);

@@ -5,6 +5,7 @@
 
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/samples.hpp"
 
 // The rhythm every timing of the game was made for: the snake moves a pixel
 // a frame, so on a faster screen it would run faster, and the levels'
@@ -45,6 +46,9 @@ static bool step_late = false;
 static long drawn_count = 0;
 // The last step's picture was left out; a wait shows it.
 static bool picture_left_out = false;
+// This step's picture is on screen already.
+static bool step_unchanged = false;
+static long changes_count = 0;
 
 // How long a whole picture takes to draw here, measured from the start of
 // a step that draws one to its flip, less the rests in between (which a
@@ -57,7 +61,8 @@ static double rested_since = 0.0;
 void reset_frame_pacing()
 {
     refreshes_started = false;
-    step_late = picture_left_out = measuring = false;
+    step_late = picture_left_out = measuring = step_unchanged = false;
+    ++changes_count;
     drawing_estimate = 0.0;
 }
 
@@ -113,6 +118,27 @@ bool draw_this_step(bool needed)
 
 long steps_drawn() { return drawn_count; }
 
+// The same reading of the clock as a step that draws, so a stall is
+// forgiven at the same moment.
+void keep_picture_on_screen()
+{
+    if (refreshes_started)
+        forgive_stall(host_time());
+    step_unchanged = true;
+}
+
+void picture_shown_already() { step_unchanged = true; }
+
+bool frame_on_screen() { return !picture_left_out; }
+
+long screen_changes() { return changes_count; }
+
+static void flip_new_picture()
+{
+    host_flip();
+    ++changes_count;
+}
+
 static void measure_drawing(double now)
 {
     if (!measuring)
@@ -122,16 +148,18 @@ static void measure_drawing(double now)
     drawing_estimate += DRAWING_ESTIMATE_WEIGHT * (drawing - drawing_estimate);
 }
 
-// On a screen with vsync the first flip returns at a refresh, which the
-// refreshes then follow. A flip is asked for half a refresh before its own,
-// which leaves a 60 Hz screen's flips exactly where its vsync puts them,
-// however the two clocks jitter.
 // The picture finished last, shown at the refresh the step clock has
-// reached, or left out where that refresh has gone by.
+// reached, or left out where that refresh has gone by, or already on
+// screen. On a screen with vsync the first flip returns at a refresh, which
+// the refreshes then follow. A flip is asked for half a refresh before its
+// own, which leaves a 60 Hz screen's flips exactly where its vsync puts
+// them, however the two clocks jitter.
 static void present_at_refresh(bool drawn)
 {
+    const bool unchanged = step_unchanged;
+    step_unchanged = false;
     if (!refreshes_started) {
-        host_flip();
+        flip_new_picture();
         refresh_origin = step_clock = host_time();
         last_refresh = last_refresh_shown = 0;
         refreshes_started = true;
@@ -144,28 +172,43 @@ static void present_at_refresh(bool drawn)
     last_refresh = refresh_reached();
     const double refresh = refresh_moment(last_refresh);
     step_clock = refresh;
+    if (unchanged) {
+        picture_left_out = false;
+        last_refresh_shown = last_refresh;
+        rest_sound_when_silent();
+        host_wait_until(refresh);
+        return;
+    }
     const bool too_late = now > refresh && !starved_of_pictures(last_refresh);
     picture_left_out = !drawn || step_late || too_late;
     step_late = false;
     if (picture_left_out)
         return;
     host_wait_until(refresh - FRAME_SLOT / 2);
-    host_flip();
+    flip_new_picture();
     last_refresh_shown = last_refresh;
 }
 
 void show_frame() { present_at_refresh(finish_picture()); }
 
+// A wait is no drawing: a step that waits within it (the frame that ends
+// with the wait for Enter) is not measured, or the time the player took
+// would count as the drawing of every picture after it, and leave them out.
 void begin_wait()
 {
+    measuring = false;
     if (picture_left_out) {
-        host_flip();
+        flip_new_picture();
         last_refresh_shown = last_refresh;
     }
     picture_left_out = false;
 }
 
-void rest_between_polls() { host_idle(LONGEST_POLL_REST); }
+void rest_between_polls()
+{
+    rest_sound_when_silent();
+    host_idle(LONGEST_POLL_REST);
+}
 
 void end_wait()
 {

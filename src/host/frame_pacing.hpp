@@ -30,10 +30,29 @@ bool draw_this_step(bool needed);
 // How many steps drew their whole picture so far.
 long steps_drawn();
 
+// A step whose picture is the one on screen already is told so at its
+// start, in place of draw_this_step: it may draw where nobody looks, and
+// its show_frame flips nothing but ends at the step's refresh, as the flip
+// of the same picture returns there on a screen with vsync (a refresh
+// without a new picture shows the last one). The sound driver may rest
+// there, as in a wait.
+void keep_picture_on_screen();
+// Told instead late in a step whose picture a wait within it has shown
+// already (the pause): nothing is left to flip.
+void picture_shown_already();
+// Whether the picture of the step shown last is what the screen shows: it
+// was flipped, or kept, not left out.
+bool frame_on_screen();
+// Counts every new picture put on screen (and every new start of the
+// pacing): a count that has not moved since a step showed its picture
+// means the screen shows that picture still.
+long screen_changes();
+
 // The waits for a key draw nothing. At their start the picture drawn last
 // goes on screen if its refresh was missed; between their polls they sleep
-// until input comes (or a moment passes); at their end the step clock,
-// which stood still, goes on from the real clock.
+// until input comes (or a moment passes), and so does the sound driver once
+// every sound has been heard; at their end the step clock, which stood
+// still, goes on from the real clock.
 void begin_wait();
 void rest_between_polls();
 void end_wait();

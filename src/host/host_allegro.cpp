@@ -88,10 +88,6 @@ void host_flip()
     picture_flipped(back_buffer);
 }
 
-void host_play_sample(SampleId sample, float gain, float speed)
-{
-    if (ALLEGRO_SAMPLE* playable = playable_sample(sample))
-        al_play_sample(playable, gain, 0.0f, speed, ALLEGRO_PLAYMODE_ONCE, nullptr);
-}
+void host_play_sample(SampleId sample, float gain, float speed) { start_sample(sample, gain, speed); }
 
 void host_set_sound_volume(float volume) { set_sound_volume(volume); }

@@ -156,6 +156,8 @@ void allow_drawing_straight() { straight_allowed = true; }
 
 ALLEGRO_BITMAP* picture_on_screen() { return finished ? finished : screen_target; }
 
+bool drawing_unseen() { return unseen && al_get_target_bitmap() == unseen; }
+
 void forget_finished_picture()
 {
     if (straight)

@@ -50,6 +50,11 @@ void start_new_picture(bool may_stop_halfway, bool seen);
 // the one a present shows. False for a picture drawn where nobody looks,
 // which is dropped; drawing goes back to the picture finished last.
 bool finish_picture();
+// Whether drawing goes where nobody looks, into the single pixel: the
+// frame's sprites, texts and background may leave themselves out, and a
+// frame that draws nobody's picture costs next to nothing. (Drawing into
+// another bitmap meanwhile, the item layer, still draws.)
+bool drawing_unseen();
 // A wait is over: the frame that stopped halfway for it stops no more, and
 // what follows it (the board-fill transition, the rest of the frame) may
 // go straight into the back buffer again from the next flip on.

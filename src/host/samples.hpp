@@ -51,8 +51,14 @@ static_assert(rows_follow_ids(), "the row of a sample is found by its id");
 // game plays silently: the samples are still loaded, and checked, but none
 // is ever started.
 void start_sound();
-// The sample to start for `id`: none while the game is silent or when its
-// file did not load.
-ALLEGRO_SAMPLE* playable_sample(SampleId id);
+// Starts `id` on a free slot, centred, played once; with every slot busy it
+// is not heard.
+void start_sample(SampleId id, float gain, float speed);
+// Once every sample started has been heard, the sound driver rests (the
+// default voice stops) until the next start wakes it; nothing of the
+// default mixer changes meanwhile, its gain included. Asked only where the
+// screen has nothing new to show (a wait, a frame that keeps its picture):
+// a driver may take a moment to play out what it holds before it rests.
+void rest_sound_when_silent();
 // The mixer's gain, over every sample: 0 is silence, 1 the samples as made.
 void set_sound_volume(float volume);

@@ -17,12 +17,14 @@ static void draw_classic_food(const PlayState& play)
                        cell_size);
 }
 
+// The classic food is the board's only CELL_ITEM; the count also finds a
+// piece the snake has rubbed out without eating it.
+bool classic_food_to_place(const PlayState& play) { return count_cells(CELL_ITEM) == 0 || play.food_placed != 1; }
+
 void update_classic_food(PlayState& play)
 {
-    // The classic food is the board's only CELL_ITEM; the count also finds
-    // a piece the snake has rubbed out without eating it.
     play.items_left = count_cells(CELL_ITEM);
-    if (play.items_left != 0 && play.food_placed == 1) {
+    if (!classic_food_to_place(play)) {
         if (Board[play.food_col][play.food_row] == CELL_ITEM)
             draw_classic_food(play);
         return;

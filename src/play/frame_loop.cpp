@@ -6,6 +6,7 @@
 #include "play/food.hpp"
 #include "play/game_clock.hpp"
 #include "play/outcomes.hpp"
+#include "play/picture_record.hpp"
 #include "play/record_keeping.hpp"
 #include "play/resets.hpp"
 #include "play/steering.hpp"
@@ -64,6 +65,22 @@ static bool labyrinth_display_done(const PlayState& play)
     return banner_only && play.outcome_frames == BANNER_GROWTH_FRAMES;
 }
 
+// A frame whose picture is on screen already runs its rules all the same,
+// drawing where nobody looks. So does a frame too late for its refresh; but
+// not one that a pause will veil and show, nor one that may wait for Enter
+// halfway: those draw whatever their time.
+static void start_frame_picture(const PlayState& play, bool may_stop_halfway)
+{
+    const bool current = picture_on_screen_is_current(play);
+    const bool needed = may_stop_halfway || pause_asked();
+    if (current && !needed) {
+        keep_picture_on_screen();
+        start_new_picture(false, false);
+        return;
+    }
+    start_new_picture(may_stop_halfway, draw_this_step(needed));
+}
+
 bool run_frame(PlayState& play)
 {
     // Tested before the poll: Esc acts in the frame after the one that saw it.
@@ -73,11 +90,8 @@ bool run_frame(PlayState& play)
     follow_mute_key();
     remember_turns(play);
     const bool labyrinth = variant == VARIANT_LABYRINTH;
-    // A frame too late for its refresh is played all the same, its picture
-    // drawn where nobody looks; but not one that a pause will veil and
-    // show, nor one that may wait for Enter halfway.
     const bool may_stop_halfway = play.outcome != OUTCOME_NONE;
-    start_new_picture(may_stop_halfway, draw_this_step(may_stop_halfway || pause_asked()));
+    start_frame_picture(play, may_stop_halfway);
     // A frame that composes a new attempt still shows the old background.
     draw_play_background(labyrinth && play.board_composed);
 
@@ -122,11 +136,15 @@ bool run_frame(PlayState& play)
     draw_clock(&play.clock_seconds, play.clock_running);
     tick_clock(play);
     draw_sound_sign();
+    const long shown_before_pause = screen_changes();
     check_pause();
+    if (screen_changes() != shown_before_pause)
+        picture_shown_already();
     pace_frame(play);
     if (labyrinth && host_key_down(ALLEGRO_KEY_R))
         restart_level(play);
     show_frame();
+    remember_picture_on_screen();
     return true;
 }
 

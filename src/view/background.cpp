@@ -280,9 +280,14 @@ static void draw_walls()
                 draw_sprite_scaled(wall, cell_left(col), cell_top(row), cell_size, cell_size);
 }
 
+static long compositions = 0;
+
+long background_compositions() { return compositions; }
+
 void compose_play_background(int level_count)
 {
     const bool labyrinth = variant == VARIANT_LABYRINTH;
+    ++compositions;
     clear_board();
     replace_background_picture();
     draw_side_column(labyrinth ? LABYRINTH_COLUMN : CLASSIC_COLUMN);

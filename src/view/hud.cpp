@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/picture_presenter.hpp"
 #include "host/translation.hpp"
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
@@ -17,6 +18,8 @@
 static void draw_number(const ALLEGRO_FONT* font, ALLEGRO_COLOR colour, int x, int y, int align,
                         const char* format, int number)
 {
+    if (drawing_unseen())
+        return;
     char text[32];
     std::snprintf(text, sizeof text, format, number);
     al_draw_text(font, colour, x, y, align, text);
@@ -59,7 +62,8 @@ void draw_clock(const int* clock_seconds, int clock_running)
     const int minutes = shown / SECONDS_PER_MINUTE;
     const int seconds = shown % SECONDS_PER_MINUTE;
     const ALLEGRO_COLOR colour = clock_colour(shown, clock_running);
-    al_draw_text(font_large, colour, at.minutes_right, at.colon_y, ALLEGRO_ALIGN_RIGHT, ":");
+    if (!drawing_unseen())
+        al_draw_text(font_large, colour, at.minutes_right, at.colon_y, ALLEGRO_ALIGN_RIGHT, ":");
     draw_number(font_large, colour, at.minutes_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "0%d ", minutes);
     draw_number(font_large, colour, at.seconds_right, at.digits_y, ALLEGRO_ALIGN_RIGHT, "%d", seconds);
     // The single digit is drawn once more with a zero before it, ending at

@@ -1,5 +1,6 @@
 #include "view/item_layer.hpp"
 
+#include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
@@ -34,6 +35,8 @@ static bool layer_holds_the_board()
 void draw_play_background(bool items_may_be_included)
 {
     layer_shown = items_may_be_included && layer_holds_the_board();
+    if (drawing_unseen())
+        return;
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
     al_draw_bitmap(layer_shown ? layer : screen_background, 0, 0, 0);
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);

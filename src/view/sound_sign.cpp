@@ -84,11 +84,22 @@ static void draw_sign_into(ALLEGRO_BITMAP* picture)
     sign_drawn = under_sign != nullptr;
 }
 
+// A frame drawn where nobody looks leaves the picture on screen, and what
+// the sign covers there, as they were.
 void draw_sound_sign()
 {
+    if (drawing_unseen())
+        return;
     sign_drawn = false;
     if (sign_due())
         draw_sign_into(al_get_target_bitmap());
+}
+
+int sound_sign_shown()
+{
+    if (!sign_due())
+        return SIGN_NONE;
+    return settings.muted ? SIGN_SOUND_OFF : SIGN_SOUND_ON;
 }
 
 void erase_sound_sign()

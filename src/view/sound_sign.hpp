@@ -12,6 +12,14 @@ void apply_sound_volume();
 // shows for a moment.
 void follow_mute_key();
 
+// The sign a frame shows now: none, or which of the two.
+enum SoundSign : int {
+    SIGN_NONE = 0,
+    SIGN_SOUND_OFF = 1,
+    SIGN_SOUND_ON = 2,
+};
+int sound_sign_shown();
+
 // The sign while it shows, drawn last into a frame's picture (what lies
 // under it kept, so that a wait can take the sign off again), and taken off.
 void draw_sound_sign();

@@ -1,5 +1,6 @@
 #include "view/sprites.hpp"
 
+#include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
 
@@ -25,16 +26,22 @@ SpriteRect cell_sized(SpriteName name)
 
 void draw_sprite(SpriteRect source, int x, int y)
 {
+    if (drawing_unseen())
+        return;
     al_draw_bitmap_region(sprites, source.x, source.y, source.width, source.height, x, y, 0);
 }
 
 void draw_sprite_scaled(SpriteRect source, int x, int y, int width, int height)
 {
+    if (drawing_unseen())
+        return;
     al_draw_scaled_bitmap(sprites, source.x, source.y, source.width, source.height, x, y, width, height, 0);
 }
 
 void draw_sprite_tinted_scaled(SpriteRect source, ALLEGRO_COLOR tint, int x, int y, int width, int height)
 {
+    if (drawing_unseen())
+        return;
     al_draw_tinted_scaled_bitmap(sprites, tint, source.x, source.y, source.width, source.height, x, y, width,
                                  height, 0);
 }

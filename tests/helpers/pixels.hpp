@@ -4,8 +4,10 @@
 // a CodedSheet) from which pixel of the sprite sheet.
 
 #include <allegro5/allegro.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 
 #include "view/assets.hpp"
@@ -13,6 +15,27 @@
 #include "view/sprites.hpp"
 
 namespace snake {
+
+// A digest of the colours of a bitmap, as a screen shows them (alpha left
+// out). Read in the bitmap's own format, which for the test's memory
+// bitmaps keeps alpha in the top byte of each 32-bit pixel.
+inline std::uint64_t digest_of(ALLEGRO_BITMAP* bitmap)
+{
+    const int format = al_get_bitmap_format(bitmap);
+    EXPECT_TRUE(format == ALLEGRO_PIXEL_FORMAT_ARGB_8888 || format == ALLEGRO_PIXEL_FORMAT_ABGR_8888) << format;
+    ALLEGRO_LOCKED_REGION* region = al_lock_bitmap(bitmap, format, ALLEGRO_LOCK_READONLY);
+    const int width = al_get_bitmap_width(bitmap);
+    const int height = al_get_bitmap_height(bitmap);
+    std::uint64_t digest = 1469598103934665603ull;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(region->data) +
+                                                                  y * region->pitch);
+        for (int x = 0; x < width; ++x)
+            digest = (digest ^ (row[x] & 0xFFFFFFu)) * 1099511628211ull;
+    }
+    al_unlock_bitmap(bitmap);
+    return digest;
+}
 
 // Makes the composed background and the screen fully transparent, so that
 // the next frame leaves on the screen only what that frame drew. The

@@ -1,0 +1,276 @@
+// How long after its event each of the game's sounds starts, heard where
+// the sound tests hear it: in what OpenAL Soft's wave backend records. The
+// six sound events of view/sounds.hpp go through the game's own sound
+// start-up and the host the game ships with, each at a moment this program
+// notes, first after a silence of two seconds (as most sounds of a play
+// come) and then while an inaudible sound (gain 0) still plays (as the
+// life lost comes after the time up). Between the events the program
+// waits as the game's waits do, through the pacing's rests between polls.
+//
+// The backend writes a period of sound each time the real clock has gone
+// past it, so the recording's frame p belongs to the moment start + p / rate,
+// where start is when the backend began; the program follows the file's size
+// to learn that moment (each write lands no earlier than its period's end).
+// A sound's start is its first frame that is not silent, less the silence its
+// sample begins with. The recording is kept where the argument says, to be
+// listened to.
+//     build/bench/sound_latency [RECORDING]
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_audio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
+#include "host/samples.hpp"
+#include "view/sounds.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr double SILENCE_BEFORE = 2.0;
+constexpr double HEARD_FOR = 2.5;
+// Anything above this is sound: the recording of silence is exact zeros.
+constexpr float AUDIBLE = 1e-5f;
+
+double seconds_now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Waits as the game's waits do.
+void pass_time(double seconds)
+{
+    for (const double until = host_time() + seconds; host_time() < until;)
+        rest_between_polls();
+}
+
+struct Growth {
+    double at;
+    long long size;
+};
+
+// Notes every moment the recording's file grows.
+struct FileWatch {
+    std::string path;
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    std::vector<Growth> growths;
+    std::thread thread;
+
+    void run()
+    {
+        long long last = -1;
+        while (!stop) {
+            struct stat st;
+            if (::stat(path.c_str(), &st) == 0 && st.st_size != last) {
+                last = st.st_size;
+                const std::lock_guard<std::mutex> held(lock);
+                growths.push_back({seconds_now(), last});
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+};
+
+struct Recording {
+    int rate = 0;
+    int channels = 0;
+    std::vector<float> frames;  // interleaved
+};
+
+std::uint32_t word(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The backend writes 32-bit float samples, in a plain or an extensible
+// WAVE header.
+bool read_recording(const std::string& path, Recording& recording)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return false;
+    int bits = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        const std::size_t size = word(bytes, at + 4, 4);
+        if (id == "fmt ") {
+            recording.channels = static_cast<int>(word(bytes, at + 10, 2));
+            recording.rate = static_cast<int>(word(bytes, at + 12, 4));
+            bits = static_cast<int>(word(bytes, at + 22, 2));
+        } else if (id == "data") {
+            const std::size_t available = std::min(size, bytes.size() - at - 8);
+            if (bits != 32 || recording.channels < 1)
+                return false;
+            recording.frames.resize(available / 4);
+            std::memcpy(recording.frames.data(), bytes.data() + at + 8, recording.frames.size() * 4);
+            return recording.rate > 0;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return false;
+}
+
+// How long the sample sounds silent at its start, played at `speed`.
+double sample_lead_in(SampleId id, float gain, float speed)
+{
+    ALLEGRO_SAMPLE* sample = *SAMPLE_FILES[id].loaded;
+    const unsigned int length = al_get_sample_length(sample);
+    const int channels = static_cast<int>(al_get_channel_count(al_get_sample_channels(sample)));
+    const ALLEGRO_AUDIO_DEPTH depth = al_get_sample_depth(sample);
+    const void* data = al_get_sample_data(sample);
+    for (unsigned int frame = 0; frame < length; ++frame) {
+        for (int c = 0; c < channels; ++c) {
+            const std::size_t i = static_cast<std::size_t>(frame) * channels + c;
+            float value = 0.0f;
+            if (depth == ALLEGRO_AUDIO_DEPTH_INT16)
+                value = static_cast<const std::int16_t*>(data)[i] / 32768.0f;
+            else if (depth == ALLEGRO_AUDIO_DEPTH_FLOAT32)
+                value = static_cast<const float*>(data)[i];
+            else if (depth == ALLEGRO_AUDIO_DEPTH_UINT8)
+                value = (static_cast<const std::uint8_t*>(data)[i] - 128) / 128.0f;
+            if (std::fabs(value * gain) > AUDIBLE)
+                return frame / (al_get_sample_frequency(sample) * speed);
+        }
+    }
+    return 0.0;
+}
+
+struct Event {
+    const char* name;
+    void (*play)();
+    SampleId sample;
+    float gain;
+    float speed;
+};
+
+const Event EVENTS[] = {
+    {"eating", play_eat, SAMPLE_S15, 0.6f, 0.3f},
+    {"an item", play_pickup, SAMPLE_S15, 0.3f, 0.4f},
+    {"a crash", play_crash, SAMPLE_S3, 1.0f, 1.3f},
+    {"a level cleared", play_level_cleared, SAMPLE_S5, 1.0f, 1.0f},
+    {"the time up", play_time_up, SAMPLE_TIME_UP, 1.0f, 1.0f},
+    {"a life lost", play_life_lost, SAMPLE_S4, 1.3f, 0.7f},
+};
+
+struct Heard {
+    const Event* event;
+    bool while_sounding;
+    double at;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    char folder_name[] = "/tmp/glidora-latency-XXXXXX";
+    if (!mkdtemp(folder_name))
+        return 1;
+    const std::string folder = folder_name;
+    const std::string recording_path = folder + "/heard.wav";
+    std::ofstream(folder + "/alsoft.conf") << "drivers = wave\n[wave]\nfile = " << recording_path << "\n";
+    setenv("ALSOFT_CONF", (folder + "/alsoft.conf").c_str(), 1);
+    unsetenv("ALSOFT_DRIVERS");
+    if (chdir(SOURCE_DIR) != 0 || !al_init())
+        return 1;
+
+    FileWatch watch;
+    watch.path = recording_path;
+    watch.thread = std::thread([&] { watch.run(); });
+    start_sound();
+    for (const SampleFile& sample : SAMPLE_FILES)
+        *sample.loaded = al_load_sample(sample.file);
+    if (!al_get_default_mixer()) {
+        std::fprintf(stderr, "sound_latency: no sound through OpenAL Soft's wave backend\n");
+        return 1;
+    }
+
+    std::vector<Heard> heard;
+    pass_time(1.0);
+    for (bool while_sounding : {false, true}) {
+        for (const Event& event : EVENTS) {
+            pass_time(SILENCE_BEFORE);
+            if (while_sounding) {
+                host_play_sample(SAMPLE_S5, 0.0f, 0.5f);
+                pass_time(0.3);
+            }
+            heard.push_back({&event, while_sounding, seconds_now()});
+            event.play();
+            pass_time(HEARD_FOR);
+        }
+    }
+    pass_time(0.5);
+    al_uninstall_audio();
+    watch.stop = true;
+    watch.thread.join();
+
+    Recording recording;
+    if (!read_recording(recording_path, recording) || watch.growths.size() < 10) {
+        std::fprintf(stderr, "sound_latency: the recording %s cannot be read\n", recording_path.c_str());
+        return 1;
+    }
+    if (argc > 1)
+        fs::copy_file(recording_path, argv[1], fs::copy_options::overwrite_existing);
+    fs::remove_all(folder);
+
+    // The size a period adds is the most common growth; the backend's start
+    // is the earliest moment every write allows.
+    std::vector<long long> steps;
+    for (std::size_t i = 1; i < watch.growths.size(); ++i)
+        steps.push_back(watch.growths[i].size - watch.growths[i - 1].size);
+    std::sort(steps.begin(), steps.end());
+    const long long period_bytes = steps[steps.size() / 2];
+    const double period = static_cast<double>(period_bytes) / (4.0 * recording.channels) / recording.rate;
+    double start = watch.growths.back().at;
+    for (const Growth& growth : watch.growths) {
+        if (growth.size < period_bytes)
+            continue;
+        const double periods = std::round(static_cast<double>(growth.size) / static_cast<double>(period_bytes));
+        start = std::min(start, growth.at - periods * period);
+    }
+
+    std::printf("OpenAL Soft's wave backend, %d Hz, a period of %.1f ms; each sound's start after its event\n",
+                recording.rate, 1000.0 * period);
+    const long total = static_cast<long>(recording.frames.size()) / recording.channels;
+    for (const Heard& h : heard) {
+        const long from = static_cast<long>((h.at - start - 0.05) * recording.rate);
+        long onset = -1;
+        for (long frame = std::max(0L, from); frame < total && onset < 0; ++frame)
+            for (int c = 0; c < recording.channels; ++c)
+                if (std::fabs(recording.frames[frame * recording.channels + c]) > AUDIBLE)
+                    onset = frame;
+        const char* when = h.while_sounding ? "while a sound plays" : "after a silence";
+        if (onset < 0) {
+            std::printf("  %-16s %-20s not heard\n", h.event->name, when);
+            continue;
+        }
+        const double lead_in = sample_lead_in(h.event->sample, h.event->gain, h.event->speed);
+        const double latency = static_cast<double>(onset) / recording.rate - lead_in - (h.at - start);
+        std::printf("  %-16s %-20s %6.1f ms  %4.2f frames\n", h.event->name, when, 1000.0 * latency,
+                    latency / FRAME);
+    }
+    return 0;
+}
