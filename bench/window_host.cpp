@@ -38,6 +38,12 @@ void host_wait_until(double moment)
 void host_poll_keyboard() { held_key = bench_held_key ? bench_held_key() : 0; }
 bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
 bool host_gamepad_connected() { return false; }
+PointerState host_pointer() { return {}; }
+const std::string& host_typed_text()
+{
+    static const std::string nothing;
+    return nothing;
+}
 
 void host_flip()
 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
-#include "level_layout.hpp"
+#include "world/level_layout.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 

@@ -26,7 +26,7 @@
 #include "helpers/keys.hpp"
 #include "helpers/scoped_swaps.hpp"
 #include "helpers/seeker.hpp"
-#include "level_layout.hpp"
+#include "world/level_layout.hpp"
 #include "world/level_file.hpp"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "host/game_window.hpp"
 #include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/pointer.hpp"
 #include "host/samples.hpp"
 #include "host/session_signals.hpp"
 #include "host/translation.hpp"
@@ -126,6 +127,7 @@ bool init_game(int* level_count)
     if (!al_install_keyboard())
         report(translate("cannot be opened"), translate("the keyboard"));
     start_gamepads();
+    start_pointer();
     if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())
         report(translate("cannot be initialised"), translate("Allegro's add-ons"));
     start_sound();
@@ -150,7 +152,7 @@ bool init_game(int* level_count)
 
     *level_count = count_levels();
     if (*level_count < 1)
-        report(translate("missing or holds no level"), LEVEL_FILE);
+        report(translate("missing or holds no level"), level_file_in_play().c_str());
     answer_lost_display();
     return healthy;
 }

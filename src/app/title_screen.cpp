@@ -3,6 +3,9 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/records_line.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
@@ -13,6 +16,7 @@
 #include "view/fade.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
+#include "world/level_set.hpp"
 
 // Four columns wider than the window; the extra ones are never seen.
 constexpr int TITLE_WIDTH = 1024;
@@ -46,17 +50,34 @@ static const TitleText TITLE_TEXTS_IN_FRAME[] = {
     {&font_small, 100, 100, 100, TITLE_CENTRE_X, 460, ALLEGRO_ALIGN_CENTRE, translatable("Esc – wyjście")},
 };
 
+// The level editor's key, two lines under the way out: the line between
+// them is the settings'.
+constexpr TitleText EDITOR_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 510, ALLEGRO_ALIGN_CENTRE,
+                                   translatable("F4 – edytor poziomów")};
+
 // The first credit line, with its text made from the records.
 constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE, ""};
 
-// Under the way out, while a gamepad is connected: its two buttons for the
-// two choices, named as the common pads print them (south A, east B).
-constexpr const char* PAD_CHOICES_TEXT = translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT");
-constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 485, ALLEGRO_ALIGN_CENTRE,
+// Under the keys' lines, while a gamepad is connected: its buttons for the
+// choices, named as the common pads print them (south A, east B, the left
+// shoulder LB).
+// TRANSLATORS: the title's line for a connected gamepad, at most 900
+// pixels wide.
+constexpr const char* PAD_CHOICES_TEXT =
+    translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT, LB – edytor poziomów");
+constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 535, ALLEGRO_ALIGN_CENTRE,
                                         PAD_CHOICES_TEXT};
-// The band of the picture the line lies in, below everything else.
-constexpr int PAD_LINE_TOP = 482;
-constexpr int PAD_LINE_BOTTOM = 512;
+// The band of the picture the line lies in, below everything else but the
+// set's line.
+constexpr int PAD_LINE_TOP = 532;
+constexpr int PAD_LINE_BOTTOM = 562;
+
+// Under everything, while F2 plays a set of the player's rather than the
+// game's own levels: which one, in the keys' yellow.
+// TRANSLATORS: the title's line naming the player's own level set that F2
+// plays; the set's name goes in place of %s.
+constexpr TitleText SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 565, ALLEGRO_ALIGN_CENTRE,
+                                translatable("F2 gra poziomy zestawu „%s”")};
 static bool pad_line_shown = false;
 
 static void draw_title_text(const TitleText& text, const char* words)
@@ -66,7 +87,23 @@ static void draw_title_text(const TitleText& text, const char* words)
 
 static void draw_title_text(const TitleText& text) { draw_title_text(text, translate(text.text)); }
 
-static void compose_title_picture(const Records& records)
+// The set's line, its name cut to leave the line a margin on the screen.
+static std::string set_line_text(const std::string& set_name)
+{
+    constexpr int MOST_WIDTH = TITLE_WIDTH - 2 * 60;
+    std::string name = set_name;
+    for (;;) {
+        const int length = std::snprintf(nullptr, 0, translate(SET_LINE.text), name.c_str());
+        std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+        std::snprintf(text.data(), text.size(), translate(SET_LINE.text), name.c_str());
+        text.pop_back();
+        if (name.empty() || al_get_text_width(font_small, text.c_str()) <= MOST_WIDTH)
+            return text;
+        drop_last_letter(name);
+    }
+}
+
+static void compose_title_picture(const Records& records, const std::string& set_name)
 {
     screen_background = al_create_bitmap(TITLE_WIDTH, TITLE_HEIGHT);
     al_set_target_bitmap(screen_background);
@@ -78,6 +115,9 @@ static void compose_title_picture(const Records& records)
     for (const TitleText& text : TITLE_TEXTS_IN_FRAME)
         draw_title_text(text);
     draw_title_text(RECORDS_CREDIT_LINE, records_credit_line(records).c_str());
+    draw_title_text(EDITOR_LINE);
+    if (!set_name.empty())
+        draw_title_text(SET_LINE, set_line_text(set_name).c_str());
     pad_line_shown = host_gamepad_connected();
     if (pad_line_shown)
         draw_title_text(PAD_CHOICES_LINE);
@@ -142,38 +182,42 @@ static void follow_pad_line()
 }
 
 // Esc is tested before the poll, so it acts one pass after it is seen (with
-// no rest in between); F1 wins over F2.
-static void choose_variant()
+// no rest in between); F1 wins over F2, and both over F4.
+static TitleChoice choose_variant()
 {
     for (;;) {
         if (host_key_down(ALLEGRO_KEY_ESCAPE))
-            return;
+            return TITLE_LEAVE;
         host_poll_keyboard();
         follow_pad_line();
         if (host_key_down(ALLEGRO_KEY_F1)) {
             select_variant(CLASSIC_GEOMETRY);
-            return;
+            return TITLE_PLAY;
         }
         if (host_key_down(ALLEGRO_KEY_F2)) {
             select_variant(LABYRINTH_GEOMETRY);
-            return;
+            return TITLE_PLAY;
         }
+        if (host_key_down(ALLEGRO_KEY_F4))
+            return TITLE_EDIT;
         if (!host_key_down(ALLEGRO_KEY_ESCAPE))
             rest_between_polls();
     }
 }
 
-static void wait_for_variant()
+static TitleChoice wait_for_variant()
 {
     begin_wait();
-    choose_variant();
+    const TitleChoice choice = choose_variant();
     end_wait();
+    return choice;
 }
 
-void run_title_screen(const Records& records)
+TitleChoice run_title_screen(const Records& records, const std::string& set_name)
 {
-    compose_title_picture(records);
+    compose_title_picture(records, set_name);
     fade_in();
-    wait_for_variant();
+    const TitleChoice choice = wait_for_variant();
     fade_out();
+    return choice;
 }

@@ -7,14 +7,17 @@
 #include "host/gamepads.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/pointer.hpp"
 #include "host/samples.hpp"
 #include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 
 // The keyboard and the pads' keys as last polled; every key test reads
-// them.
+// them. The mouse and the characters typed, likewise.
 static ALLEGRO_KEYBOARD_STATE keyboard;
 static HeldKeys pad_keys;
+static PointerState pointer;
+static std::string typed_text;
 
 double host_time() { return al_get_time(); }
 
@@ -40,6 +43,8 @@ void host_poll_keyboard()
     }
     pad_keys.reset();
     read_gamepads(pad_keys);
+    pointer = display_lost() ? PointerState{} : read_pointer(display);
+    typed_text = take_typed_text();
 }
 
 // The close button, a signal and a lost display all leave as Esc does.
@@ -51,6 +56,10 @@ bool host_key_down(int keycode)
 }
 
 bool host_gamepad_connected() { return gamepad_connected(); }
+
+PointerState host_pointer() { return pointer; }
+
+const std::string& host_typed_text() { return typed_text; }
 
 // The back buffer is drawn whole at every flip, whatever the driver left in
 // it, unless the game drew straight into it. Nothing is sent to a server

@@ -7,6 +7,8 @@
 static ALLEGRO_DISPLAY* window = nullptr;
 static ALLEGRO_EVENT_QUEUE* window_events = nullptr;
 static bool close_requested = false;
+static std::string typed_text;
+static int mouse_presses = 0;
 
 void watch_window(ALLEGRO_DISPLAY* watched)
 {
@@ -23,6 +25,23 @@ void watch_window(ALLEGRO_DISPLAY* watched)
     // too, their events only wake a wait.
     if (al_is_joystick_installed())
         al_register_event_source(window_events, al_get_joystick_event_source());
+    // The mouse is polled as well; its moves and clicks wake the editor's
+    // waits.
+    if (al_is_mouse_installed())
+        al_register_event_source(window_events, al_get_mouse_event_source());
+}
+
+// A character typed, repeats included; the keys that type nothing (the
+// arrows, Backspace, Enter) are read from the polled state instead.
+static void add_typed_character(int character)
+{
+    constexpr int FIRST_PRINTABLE = 0x20;
+    constexpr int DELETE = 0x7F;
+    if (character < FIRST_PRINTABLE || character == DELETE)
+        return;
+    char bytes[4];
+    const size_t length = al_utf8_encode(bytes, character);
+    typed_text.append(bytes, length);
 }
 
 bool handle_window_events()
@@ -50,6 +69,14 @@ bool handle_window_events()
                 repaint = true;
             }
             break;
+        case ALLEGRO_EVENT_KEY_CHAR:
+            add_typed_character(event.keyboard.unichar);
+            break;
+        case ALLEGRO_EVENT_MOUSE_BUTTON_DOWN:
+            // Allegro numbers the buttons from 1: left, right, middle.
+            if (event.mouse.button == 1 || event.mouse.button == 2)
+                mouse_presses |= 1 << (event.mouse.button - 1);
+            break;
         case ALLEGRO_EVENT_JOYSTICK_CONFIGURATION:
             reconfigure_gamepads();
             break;
@@ -61,6 +88,20 @@ bool handle_window_events()
 }
 
 bool window_close_requested() { return close_requested; }
+
+int take_mouse_presses()
+{
+    const int taken = mouse_presses;
+    mouse_presses = 0;
+    return taken;
+}
+
+std::string take_typed_text()
+{
+    std::string taken;
+    taken.swap(typed_text);
+    return taken;
+}
 
 // The events stay in the queue for the next poll to handle.
 void sleep_until_window_event(double seconds)

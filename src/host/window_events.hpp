@@ -2,6 +2,8 @@
 
 #include <allegro5/allegro.h>
 
+#include <string>
+
 // What the window asks of the game while it draws and waits: to close, to
 // take a new size, to go full screen; and a gamepad come or gone. The game
 // polls the keyboard and the pads and never reads their events; only the
@@ -17,6 +19,12 @@ void watch_window(ALLEGRO_DISPLAY* watched);
 // True when what the window shows is no longer the picture.
 bool handle_window_events();
 bool window_close_requested();
+// The printable characters typed since the last call, as UTF-8.
+std::string take_typed_text();
+// Which mouse buttons went down since the last call (bit 0 the left, bit
+// 1 the right): a click quicker than the time between two polls still
+// counts.
+int take_mouse_presses();
 // Sleeps until the window or the keyboard has an event to look at, at most
 // `seconds`: a wait then answers a key as soon as it goes down.
 void sleep_until_window_event(double seconds);

@@ -2,6 +2,7 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
+#include "play/trail.hpp"
 #include "view/background.hpp"
 #include "view/transition.hpp"
 
@@ -39,9 +40,12 @@ void pace_frame(PlayState& play)
     play.clock_running = 1;
 }
 
-int level_allowance(int level_number)
+void start_play_state(PlayState& play, int level_count, std::vector<int>& trail_x, std::vector<int>& trail_y)
 {
-    return LABYRINTH_BASE_SECONDS + LABYRINTH_SECONDS_PER_LEVEL * level_number;
+    play = PlayState{};
+    play.level_count = level_count;
+    play.last_tick = host_time();
+    allocate_trail(trail_x, trail_y, play);
 }
 
 // Every new play or attempt: no outcome, no body, a stopped clock, and the

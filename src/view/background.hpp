@@ -4,3 +4,17 @@
 // once into screen_background. Also empties the board and, in the
 // labyrinth, loads the current level into it.
 void compose_play_background(int level_count);
+
+// A panel of the side column, in the labyrinth's place and style.
+struct Panel {
+    int top;
+    int height;
+};
+
+// For the level editor: the same picture with the labyrinth's logo, these
+// panels and the board's backdrop; no texts and no walls, and the board is
+// left as it is. Drawn into screen_background as a composition is.
+void compose_board_screen(const Panel* panels, int panel_count);
+
+// The walls of the board, each where its cell lies.
+void draw_walls();

@@ -31,10 +31,16 @@ bool save_progress_to(const char* path, const Progress& progress)
     return replace_file(path, bytes);
 }
 
+static std::string progress_file = PROGRESS_FILE;
+
+void use_progress_file(const std::string& path) { progress_file = path; }
+
+const std::string& progress_file_in_use() { return progress_file; }
+
 void load_progress(int& lives, int& clock_seconds)
 {
     Progress progress = {level, lives, clock_seconds};
-    load_progress_from(PROGRESS_FILE, progress);
+    load_progress_from(progress_file.c_str(), progress);
     level = progress.level;
     lives = progress.lives;
     clock_seconds = progress.clock_seconds;
@@ -42,5 +48,5 @@ void load_progress(int& lives, int& clock_seconds)
 
 void save_progress(int lives, int clock_seconds)
 {
-    save_progress_to(PROGRESS_FILE, {level, lives, clock_seconds});
+    save_progress_to(progress_file.c_str(), {level, lives, clock_seconds});
 }

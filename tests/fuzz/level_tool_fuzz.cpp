@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "level_check.hpp"
-#include "level_layout.hpp"
+#include "world/level_check.hpp"
+#include "world/level_layout.hpp"
 #include "level_source.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

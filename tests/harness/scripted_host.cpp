@@ -38,6 +38,18 @@ void hold_pads(const PadSet& connected, int frames)
         host.pad_script.push_back(connected);
 }
 
+void script_poll(const KeySet& held, const PointerState& pointer, const std::string& typed)
+{
+    while (host.pointer_script.size() < host.script.size())
+        host.pointer_script.push_back(host.pointer_script.empty() ? host.pointer_after_script
+                                                                  : host.pointer_script.back());
+    while (host.typed_script.size() < host.script.size())
+        host.typed_script.emplace_back();
+    host.script.push_back(held);
+    host.pointer_script.push_back(pointer);
+    host.typed_script.push_back(typed);
+}
+
 double host_time()
 {
     ++host.readings;
@@ -80,6 +92,17 @@ void host_poll_keyboard()
     }
     for (const PadState& pad : host.pads)
         hold_pad_keys(pad, host.current);
+    if (!host.pointer_script.empty()) {
+        host.pointer = host.pointer_script.front();
+        host.pointer_script.pop_front();
+    } else {
+        host.pointer = host.pointer_after_script;
+    }
+    host.typed.clear();
+    if (!host.typed_script.empty()) {
+        host.typed = host.typed_script.front();
+        host.typed_script.pop_front();
+    }
     if (host.recording)
         host.recorded_polls.push_back(host.current);
     if (host.on_poll)
@@ -95,6 +118,10 @@ bool host_key_down(int keycode)
 }
 
 bool host_gamepad_connected() { return !host.pads.empty(); }
+
+PointerState host_pointer() { return host.pointer; }
+
+const std::string& host_typed_text() { return host.typed; }
 
 // Stripes of colours no picture of the game is made of.
 static void scramble(ALLEGRO_BITMAP* back_buffer)

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <deque>
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -64,6 +65,14 @@ struct ScriptedHost {
     PadSet pads_after_script;
     PadSet pads;
     KeySet current;
+    // The mouse and the characters typed, one of each per poll beside the
+    // keys; when used up, the mouse stays as `pointer_after_script` and
+    // nothing is typed.
+    std::deque<PointerState> pointer_script;
+    PointerState pointer_after_script;
+    PointerState pointer;
+    std::deque<std::string> typed_script;
+    std::string typed;
 
     // A run that polls this often is stuck in a wait: from then on every
     // poll holds Esc, which ends any wait and the loop.
@@ -101,3 +110,7 @@ void reset_host();
 void hold_keys(const KeySet& held, int frames = 1);
 // Appends `frames` polls of the same pads.
 void hold_pads(const PadSet& connected, int frames = 1);
+// Appends one poll of keys, mouse and typing together, keeping the three
+// scripts in step (the mouse and the typing scripts are padded to the
+// keys' length first).
+void script_poll(const KeySet& held, const PointerState& pointer, const std::string& typed = "");

@@ -1,0 +1,364 @@
+#include "edit/set_list.hpp"
+
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "edit/editor_screen.hpp"
+#include "edit/key_presses.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
+#include "host/picture_presenter.hpp"
+#include "host/session_signals.hpp"
+#include "host/translation.hpp"
+#include "host/window_events.hpp"
+#include "view/assets.hpp"
+#include "view/background.hpp"
+#include "view/sprites.hpp"
+#include "world/geometry.hpp"
+#include "world/level_file.hpp"
+#include "world/level_set.hpp"
+
+namespace {
+
+enum ListScreen : int {
+    LIST_CHOOSING = 0,
+    LIST_NAMING = 1,     // a new set's name is being typed
+    LIST_REFUSED = 2,    // a file that is no set: the check's words
+};
+
+enum NewSet : int {
+    NEW_EMPTY = 0,
+    NEW_FROM_GAME = 1,
+};
+
+struct SetList {
+    std::vector<std::string> names;
+    std::vector<int> level_counts;
+    int selected = 0;  // the sets, then the two new ones
+    ListScreen screen = LIST_CHOOSING;
+    NewSet new_set = NEW_EMPTY;
+    std::string typed;
+    std::string word;  // why the typed name is not taken, if it is not
+    std::vector<std::string> refusal;
+    KeyPresses keys;
+    PointerState pointer_before;
+};
+
+constexpr Panel LIST_PANELS[] = {
+    {166, 80},  // the keys
+};
+
+constexpr int KEYS_Y = 176;
+constexpr int KEYS_PITCH = 22;
+constexpr int KEY_X = 16;
+constexpr int ACTION_X = 154;
+
+constexpr int TITLE_Y = 24;
+constexpr int ROWS_TOP = 76;
+constexpr int ROW_PITCH = 36;
+constexpr int ROWS_SHOWN = 16;
+constexpr int ROW_LEFT = 200;
+constexpr int ROW_RIGHT = 980;
+constexpr int ROW_TEXT_INDENT = 4;
+
+constexpr int NEW_CHOICES = 2;
+
+struct Rgb {
+    unsigned char r, g, b;
+};
+constexpr Rgb TEXT_GREY = {166, 166, 166};
+constexpr Rgb KEY_YELLOW = {226, 226, 106};
+constexpr Rgb LIGHT = {222, 222, 222};
+constexpr Rgb PROBLEM_LIGHT = {240, 140, 110};
+
+ALLEGRO_COLOR colour_of(Rgb rgb) { return al_map_rgb(rgb.r, rgb.g, rgb.b); }
+
+const char* const LIST_KEYS[][2] = {
+    // TRANSLATORS: the keys of the list of level sets, a key and what it
+    // does on a line of 132 pixels.
+    {translatable("Strzałki:"), translatable("wybór")},
+    {translatable("Enter:"), translatable("otwórz")},
+    {translatable("Esc:"), translatable("wyjdź")},
+};
+
+int choices(const SetList& list) { return static_cast<int>(list.names.size()) + NEW_CHOICES; }
+
+void read_sets(SetList& list, const std::string& selected)
+{
+    list.names = level_set_names();
+    list.level_counts.clear();
+    for (const std::string& name : list.names)
+        list.level_counts.push_back(count_levels_in(level_set_path(name).c_str()));
+    const auto found = std::find(list.names.begin(), list.names.end(), selected);
+    list.selected = found == list.names.end() ? 0 : static_cast<int>(found - list.names.begin());
+}
+
+void draw_text(const ALLEGRO_FONT* font, Rgb colour, int x, int y, int align, const std::string& text)
+{
+    al_draw_text(font, colour_of(colour), x, y, align, text.c_str());
+}
+
+void draw_veil()
+{
+    draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE), al_map_rgba(20, 20, 20, 200), cell_left(0), cell_top(0),
+                              cell_left(BOARD_COLS) - cell_left(0), cell_top(BOARD_ROWS) - cell_top(0));
+}
+
+std::string row_text(const SetList& list, int choice)
+{
+    if (choice < static_cast<int>(list.names.size()))
+        return list.names[static_cast<std::size_t>(choice)];
+    // TRANSLATORS: the last two rows of the list of level sets.
+    return choice == static_cast<int>(list.names.size()) ? translate("+ nowy, pusty zestaw")
+                                                          : translate("+ nowy zestaw: kopia poziomów gry");
+}
+
+int first_row_shown(const SetList& list)
+{
+    return std::clamp(list.selected - ROWS_SHOWN / 2, 0, std::max(0, choices(list) - ROWS_SHOWN));
+}
+
+int row_top(const SetList& list, int choice) { return ROWS_TOP + ROW_PITCH * (choice - first_row_shown(list)); }
+
+void draw_rows(const SetList& list)
+{
+    const int first = first_row_shown(list);
+    const int last = std::min(choices(list), first + ROWS_SHOWN);
+    for (int choice = first; choice < last; ++choice) {
+        const int y = row_top(list, choice);
+        const bool a_set = choice < static_cast<int>(list.names.size());
+        draw_text(font_medium, a_set ? LIGHT : KEY_YELLOW, ROW_LEFT + ROW_TEXT_INDENT, y, ALLEGRO_ALIGN_LEFT,
+                  row_text(list, choice));
+        if (a_set) {
+            char count[64];
+            // TRANSLATORS: how many levels a set holds, right of its name.
+            std::snprintf(count, sizeof count, translate("poziomy: %d"),
+                          list.level_counts[static_cast<std::size_t>(choice)]);
+            draw_text(font_small, TEXT_GREY, ROW_RIGHT - ROW_TEXT_INDENT, y + 5, ALLEGRO_ALIGN_RIGHT, count);
+        }
+        if (choice == list.selected)
+            al_draw_rounded_rectangle(ROW_LEFT - 6, y - 3, ROW_RIGHT, y + ROW_PITCH - 5, 8, 8,
+                                      colour_of(KEY_YELLOW), 2.0f);
+    }
+    if (list.names.empty())
+        draw_text(font_small, TEXT_GREY, ROW_LEFT, ROWS_TOP + ROW_PITCH * (NEW_CHOICES + 1), ALLEGRO_ALIGN_LEFT,
+                  translate("Nie masz jeszcze własnych zestawów poziomów."));
+}
+
+constexpr int BOX_LEFT = 240;
+constexpr int BOX_RIGHT = 940;
+constexpr int BOX_TOP = 220;
+constexpr int BOX_BOTTOM = 460;
+
+void draw_box(int top, int bottom)
+{
+    draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE), al_map_rgba(10, 10, 10, 230), BOX_LEFT, top,
+                              BOX_RIGHT - BOX_LEFT, bottom - top);
+    al_draw_rounded_rectangle(BOX_LEFT, top, BOX_RIGHT, bottom, 10, 10, al_map_rgb(20, 120, 20), 3.0f);
+}
+
+void draw_naming(const SetList& list)
+{
+    const int centre = (BOX_LEFT + BOX_RIGHT) / 2;
+    draw_box(BOX_TOP, BOX_BOTTOM);
+    draw_text(font_medium, LIGHT, centre, BOX_TOP + 24, ALLEGRO_ALIGN_CENTRE,
+              list.new_set == NEW_EMPTY ? translate("Nazwa nowego, pustego zestawu:")
+                                        : translate("Nazwa zestawu z poziomami gry:"));
+    al_draw_filled_rectangle(BOX_LEFT + 40, BOX_TOP + 80, BOX_RIGHT - 40, BOX_TOP + 122, al_map_rgb(0, 0, 0));
+    draw_text(font_medium, KEY_YELLOW, BOX_LEFT + 50, BOX_TOP + 86, ALLEGRO_ALIGN_LEFT, list.typed + "_");
+    if (!list.word.empty())
+        draw_text(font_small, PROBLEM_LIGHT, centre, BOX_TOP + 140, ALLEGRO_ALIGN_CENTRE, list.word);
+    draw_text(font_small, TEXT_GREY, centre, BOX_BOTTOM - 40, ALLEGRO_ALIGN_CENTRE,
+              translate("Enter – utwórz     Esc – wróć"));
+}
+
+constexpr std::size_t REFUSAL_LINES_SHOWN = 10;
+constexpr int REFUSAL_PITCH = 24;
+
+void draw_refusal(const SetList& list)
+{
+    const int lines = static_cast<int>(std::min(list.refusal.size(), REFUSAL_LINES_SHOWN));
+    const int top = 120;
+    const int bottom = top + 110 + lines * REFUSAL_PITCH;
+    const int centre = (BOX_LEFT + BOX_RIGHT) / 2;
+    draw_box(top, bottom);
+    draw_text(font_medium, LIGHT, centre, top + 20, ALLEGRO_ALIGN_CENTRE,
+              translate("Ten plik nie jest zestawem poziomów:"));
+    for (int i = 0; i < lines; ++i)
+        draw_text(font_small, PROBLEM_LIGHT, BOX_LEFT + 20, top + 64 + REFUSAL_PITCH * i, ALLEGRO_ALIGN_LEFT,
+                  fitted_text(list.refusal[static_cast<std::size_t>(i)], BOX_RIGHT - BOX_LEFT - 40));
+    draw_text(font_small, TEXT_GREY, centre, bottom - 36, ALLEGRO_ALIGN_CENTRE,
+              translate("Nic w nim nie zmieniono. Enter – dalej"));
+}
+
+void draw_list(const SetList& list)
+{
+    al_draw_bitmap(screen_background, 0, 0, 0);
+    draw_veil();
+    draw_text(font_medium, LIGHT, (cell_left(0) + cell_left(BOARD_COLS)) / 2, TITLE_Y, ALLEGRO_ALIGN_CENTRE,
+              translate("Twoje zestawy poziomów"));
+    draw_rows(list);
+    int y = KEYS_Y;
+    for (const auto& key : LIST_KEYS) {
+        draw_text(font_small, KEY_YELLOW, KEY_X, y, ALLEGRO_ALIGN_LEFT, translate(key[0]));
+        draw_text(font_small, TEXT_GREY, ACTION_X, y, ALLEGRO_ALIGN_RIGHT, translate(key[1]));
+        y += KEYS_PITCH;
+    }
+    if (list.screen == LIST_NAMING)
+        draw_naming(list);
+    else if (list.screen == LIST_REFUSED)
+        draw_refusal(list);
+}
+
+// The chosen set, read; false with the refusal on screen when it is no set.
+bool open_chosen(SetList& list, SetListChoice& choice)
+{
+    const std::string& name = list.names[static_cast<std::size_t>(list.selected)];
+    const std::string path = level_set_path(name);
+    std::vector<LevelGrid> levels;
+    if (!read_level_set(path, levels, list.refusal)) {
+        list.screen = LIST_REFUSED;
+        return false;
+    }
+    choice.chosen = true;
+    choice.set = edited_set(name, path, std::move(levels), true);
+    return true;
+}
+
+// Characters no file name can hold are mended as they are typed, so the
+// player sees the name the file will have; the blanks and dots of its ends
+// go when it is made.
+void take_typing(SetList& list)
+{
+    const std::string typed = name_characters(host_typed_text());
+    if (!typed.empty()) {
+        if (typed != host_typed_text())
+            list.word = translate("Znaki, których nazwa pliku nie zniesie, zamieniono na '-'.");
+        list.typed += typed;
+        while (letters_in(list.typed) > SET_NAME_MAX_LETTERS)
+            drop_last_letter(list.typed);
+    }
+    if (pressed(list.keys, ALLEGRO_KEY_BACKSPACE))
+        drop_last_letter(list.typed);
+}
+
+// A new set under the typed name, or a word on why not.
+bool name_new_set(SetList& list, SetListChoice& choice)
+{
+    const std::string name = mended_set_name(list.typed);
+    if (name.empty()) {
+        list.word = translate("Nazwa musi mieć choć jedną literę lub cyfrę.");
+        return false;
+    }
+    if (std::find(list.names.begin(), list.names.end(), name) != list.names.end()) {
+        list.word = translate("Zestaw o tej nazwie już jest.");
+        return false;
+    }
+    std::vector<LevelGrid> levels;
+    if (list.new_set == NEW_FROM_GAME) {
+        std::vector<std::string> problems;
+        if (!read_level_set(LEVEL_FILE, levels, problems)) {
+            list.refusal = problems;
+            list.screen = LIST_REFUSED;
+            return false;
+        }
+    }
+    choice.chosen = true;
+    choice.set = edited_set(name, level_set_path(name), std::move(levels), false);
+    return true;
+}
+
+// One poll acted on; true when the picture changed or the list is done.
+bool handle_list_input(SetList& list, SetListChoice& choice, bool& done)
+{
+    host_poll_keyboard();
+    read_presses(list.keys);
+    const PointerState pointer = host_pointer();
+    const bool clicked = pointer.left && !list.pointer_before.left;
+    list.pointer_before = pointer;
+    if (session_ending() || window_close_requested()) {
+        choice.exit = EDITOR_GAME_ENDS;
+        done = true;
+        return true;
+    }
+    const KeyPresses& keys = list.keys;
+    switch (list.screen) {
+    case LIST_REFUSED:
+        if (!pressed(keys, ALLEGRO_KEY_ENTER) && !pressed(keys, ALLEGRO_KEY_ESCAPE) && !clicked)
+            return false;
+        list.screen = LIST_CHOOSING;
+        return true;
+    case LIST_NAMING: {
+        if (pressed(keys, ALLEGRO_KEY_ESCAPE)) {
+            list.screen = LIST_CHOOSING;
+            return true;
+        }
+        if (pressed(keys, ALLEGRO_KEY_ENTER)) {
+            done = name_new_set(list, choice);
+            return true;
+        }
+        const std::string before = list.typed;
+        take_typing(list);
+        return list.typed != before || !list.word.empty();
+    }
+    case LIST_CHOOSING:
+        break;
+    }
+    if (pressed(keys, ALLEGRO_KEY_ESCAPE)) {
+        done = true;
+        return true;
+    }
+    int wanted = list.selected + pressed(keys, ALLEGRO_KEY_DOWN) - pressed(keys, ALLEGRO_KEY_UP);
+    int clicked_row = -1;
+    if (clicked && pointer.x >= ROW_LEFT && pointer.x < ROW_RIGHT && pointer.y >= ROWS_TOP) {
+        const int row = first_row_shown(list) + (pointer.y - ROWS_TOP) / ROW_PITCH;
+        if (row < choices(list) && row < first_row_shown(list) + ROWS_SHOWN)
+            wanted = clicked_row = row;
+    }
+    wanted = std::clamp(wanted, 0, choices(list) - 1);
+    const bool moved = wanted != list.selected;
+    list.selected = wanted;
+    if (!pressed(keys, ALLEGRO_KEY_ENTER) && clicked_row < 0)
+        return moved;
+    if (list.selected < static_cast<int>(list.names.size())) {
+        done = open_chosen(list, choice);
+        return true;
+    }
+    list.new_set = list.selected == static_cast<int>(list.names.size()) ? NEW_EMPTY : NEW_FROM_GAME;
+    list.typed.clear();
+    list.word.clear();
+    list.screen = LIST_NAMING;
+    return true;
+}
+
+void show_list(const SetList& list)
+{
+    start_new_picture(false, draw_this_step(true));
+    draw_list(list);
+    show_frame();
+}
+
+}  // namespace
+
+SetListChoice run_set_list(const std::string& selected)
+{
+    SetList list;
+    read_sets(list, selected);
+    select_variant(LABYRINTH_GEOMETRY);
+    compose_board_screen(LIST_PANELS, static_cast<int>(sizeof LIST_PANELS / sizeof LIST_PANELS[0]));
+    forget_presses(list.keys);
+    list.pointer_before = host_pointer();
+    SetListChoice choice;
+    for (bool done = false; !done;) {
+        show_list(list);
+        begin_wait();
+        while (!handle_list_input(list, choice, done))
+            rest_between_polls();
+        end_wait();
+    }
+    return choice;
+}
