@@ -258,6 +258,8 @@ void draw_proof_panel(const LevelEditor& editor)
         draw_proof_line(3, KEY_YELLOW, translate("Planer liczy..."));
     else if (!proof.planned)
         draw_proof_line(3, TEXT_GREY, translate("Planer: klawisz P"));
+    else if (proof.route.empty() && proof.planner_gave_up)
+        draw_proof_line(3, PROBLEM_RED, translate("Planer się poddał"));
     else if (proof.route.empty())
         draw_proof_line(3, PROBLEM_RED, translate("Nie ma trasy"));
     else

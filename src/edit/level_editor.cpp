@@ -16,6 +16,10 @@
 
 namespace {
 
+// The editor waits for the planner, and the window with it: on a board
+// crowded with food it would take minutes.
+constexpr double PLANNER_SECONDS = 5.0;
+
 void say(LevelEditor& editor, const std::string& message, bool problem = false)
 {
     editor.message = message;
@@ -35,29 +39,30 @@ bool paint(LevelEditor& editor, int col, int row, int code)
     return false;
 }
 
-// Every cell of a straight line from one cell to another, both ends
-// included, so a quick drag leaves no gaps.
+// Every cell of a line from one cell to another, both ends included, each
+// beside the one before it: a quick drag leaves no gap, not even the corner
+// to corner gap a snake could slip through.
 template <typename Visit>
 void for_cells_on_line(int from_col, int from_row, int to_col, int to_row, Visit visit)
 {
-    const int d_col = std::abs(to_col - from_col);
-    const int d_row = -std::abs(to_row - from_row);
+    const int across = std::abs(to_col - from_col);
+    const int down = std::abs(to_row - from_row);
     const int step_col = from_col < to_col ? 1 : -1;
     const int step_row = from_row < to_row ? 1 : -1;
-    int error = d_col + d_row;
-    for (int col = from_col, row = from_row;;) {
-        visit(col, row);
-        if (col == to_col && row == to_row)
-            return;
-        const int twice = 2 * error;
-        if (twice >= d_row) {
-            error += d_row;
+    int col = from_col;
+    int row = from_row;
+    visit(col, row);
+    // Whichever way the line crosses the next cell edge first, by the
+    // middles of the steps taken so far.
+    for (int cols = 0, rows = 0; cols < across || rows < down;) {
+        if ((1 + 2 * cols) * down < (1 + 2 * rows) * across) {
             col += step_col;
-        }
-        if (twice <= d_col) {
-            error += d_col;
+            ++cols;
+        } else {
             row += step_row;
+            ++rows;
         }
+        visit(col, row);
     }
 }
 
@@ -436,7 +441,7 @@ EditorExit run_level_editor(EditedSet set)
     for (bool left = false; !left;) {
         show_editor(editor);
         if (editor.planning) {
-            plan_level(editor.proof, current_grid(editor));
+            plan_level(editor.proof, current_grid(editor), PLANNER_SECONDS);
             editor.planning = false;
         } else if (editor.test_play_asked) {
             editor.test_play_asked = false;

@@ -17,13 +17,13 @@ LevelProof look_at_level(const LevelGrid& grid, int level_number)
     return proof;
 }
 
-void plan_level(LevelProof& proof, const LevelGrid& grid)
+void plan_level(LevelProof& proof, const LevelGrid& grid, double seconds_allowed)
 {
     int board[BOARD_COLS][BOARD_ROWS];
     for (int row = 0; row < BOARD_ROWS; ++row)
         for (int col = 0; col < BOARD_COLS; ++col)
             board[col][row] = grid[row][col];
-    proof.route = plan_route(board);
+    proof.route = plan_route(board, seconds_allowed, &proof.planner_gave_up);
     proof.route_frames = proof.route.empty() ? 0 : route_frames(grid, proof.route);
     proof.planned = true;
 }

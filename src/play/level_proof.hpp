@@ -26,13 +26,17 @@ struct LevelProof {
     bool planned = false;
     Route route;  // empty when the planner found none
     long route_frames = 0;
+    // The planner ran out of the time it was given: the route, if any, is
+    // the best it had by then.
+    bool planner_gave_up = false;
 };
 
 // The quick part: the board's own problems and its pieces, for level
 // number `level_number` of its set (the countdown grows with it).
 LevelProof look_at_level(const LevelGrid& grid, int level_number);
-// The planner's part. It may take a good part of a second on a large level.
-void plan_level(LevelProof& proof, const LevelGrid& grid);
+// The planner's part: a good part of a second on a large level, and on a
+// board crowded with food minutes, unless it is given `seconds_allowed`.
+void plan_level(LevelProof& proof, const LevelGrid& grid, double seconds_allowed = 0.0);
 
 // How many frames the route takes from the first move to the clear: a move
 // is a cell's width of frames, the last piece counts one frame after the

@@ -41,8 +41,11 @@ static void make_sandbox()
     need(mkdtemp(pattern), "a temporary folder");
     sandbox = pattern;
     fs::create_directory(fs::path(sandbox) / "media");
+    // The player's own files of a repository played in stay out: the saved
+    // games, the records and the level sets.
     for (const auto& entry : fs::directory_iterator(repository_media())) {
-        if (entry.path().filename() != "stg.txt" && entry.path().filename() != "rekordy.txt")
+        const std::string name = entry.path().filename().string();
+        if (name != "stg.txt" && name != "rekordy.txt" && name != "levels" && name.rfind("stg-", 0) != 0)
             fs::create_symlink(entry.path(), fs::path(sandbox) / "media" / entry.path().filename());
     }
     fs::current_path(sandbox);
