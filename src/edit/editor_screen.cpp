@@ -152,15 +152,6 @@ void draw_text(const ALLEGRO_FONT* font, Rgb colour, int x, int y, int align, co
     al_draw_text(font, colour_of(colour), x, y, align, text.c_str());
 }
 
-// A translated format with numbers or words filled in.
-template <typename... Values>
-std::string formatted(const char* format, Values... values)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, translate(format), values...);
-    return text;
-}
-
 void draw_board(const LevelEditor& editor)
 {
     const LevelGrid& grid = editor.set.levels[static_cast<std::size_t>(editor.set.current)];

@@ -352,9 +352,10 @@ bool save_edited_set(LevelEditor& editor)
         say(editor, translate("Zapisano."));
         return true;
     }
-    // TRANSLATORS: a set that could not be written; the file's path follows.
-    say(editor, std::string(translate("Nie można zapisać (folder tylko do odczytu?); zmiany są nadal w edytorze: ")) +
-                    editor.set.path,
+    // TRANSLATORS: a set that could not be written, %s its file's path.
+    say(editor,
+        formatted(translatable("Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."),
+                  editor.set.path.c_str()),
         true);
     return false;
 }
