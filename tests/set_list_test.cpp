@@ -14,6 +14,9 @@
 #include "harness/scripted_host.hpp"
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
+#include "app/levels_in_play.hpp"
+#include "world/chosen_set.hpp"
+#include "world/level_file.hpp"
 #include "world/level_layout.hpp"
 #include "world/level_set.hpp"
 
@@ -109,6 +112,38 @@ TEST_F(SetListPolls, ASetOffTheLayoutIsRefusedAndLeftAsItIs)
     ASSERT_TRUE(opened.chosen);
     EXPECT_EQ(opened.set.name, "a-dobry");
     EXPECT_FALSE(has_unsaved_changes(opened.set));
+}
+
+// F2 in the list chooses the levels F2 plays on the title, the game's own
+// or a set, and the choice is kept for the next run; a chosen set that is
+// gone or damaged leaves the game's own levels to F2.
+TEST_F(SetListPolls, F2ChoosesTheLevelsTheTitlesF2Plays)
+{
+    add_set("Zamki", level_file_text({empty_grid(), empty_grid()}));
+    fs::remove(CHOSEN_SET_FILE);
+    press(ALLEGRO_KEY_F2);
+    press(ALLEGRO_KEY_ESCAPE);
+    run_set_list("");
+    EXPECT_EQ(file_contents(CHOSEN_SET_FILE), "Zamki\n");
+    EXPECT_EQ(read_chosen_set(), "Zamki");
+    play_chosen_levels();
+    EXPECT_EQ(set_in_play(), "Zamki");
+    EXPECT_EQ(count_levels(), 2);
+
+    std::string damaged = level_file_text({empty_grid()});
+    damaged.erase(10, 1);
+    add_set("Zamki", damaged);
+    play_chosen_levels();
+    EXPECT_TRUE(playing_game_levels());
+    EXPECT_EQ(level_file_in_play(), LEVEL_FILE);
+
+    reset_host();
+    press(ALLEGRO_KEY_UP);
+    press(ALLEGRO_KEY_F2);
+    press(ALLEGRO_KEY_ESCAPE);
+    run_set_list("Zamki");
+    EXPECT_EQ(read_chosen_set(), "");
+    fs::remove(CHOSEN_SET_FILE);
 }
 
 }  // namespace

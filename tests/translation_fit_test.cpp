@@ -110,6 +110,7 @@ const Placed PLACED_TEXTS[] = {
     {"T – tak     N – nie, wyjdź bez nich     Esc – wróć", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
     {"T – tak     N – nie", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
     {"Twoje zestawy poziomów", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
+    {"Poziomy gry", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
     {"+ nowy, pusty zestaw", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
     {"+ nowy zestaw: kopia poziomów gry", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
     {"Nie masz jeszcze własnych zestawów poziomów.", &font_small, 200, ALLEGRO_ALIGN_LEFT, 200, 1000},
@@ -176,7 +177,8 @@ const KeyLines KEY_TABLES[] = {
       {"F1:", "klawisze"},
       {"Esc:", "wyjdź"},
       {"Strzałki:", "wybór"},
-      {"Enter:", "otwórz"}},
+      {"Enter:", "otwórz"},
+      {"F2:", "graj nim"}},
      16,
      154},
 };

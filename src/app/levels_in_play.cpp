@@ -1,5 +1,6 @@
 #include "app/levels_in_play.hpp"
 
+#include "world/chosen_set.hpp"
 #include "world/level_file.hpp"
 #include "world/level_set.hpp"
 #include "world/progress_file.hpp"
@@ -11,6 +12,14 @@ void play_game_levels()
     set_name.clear();
     play_levels_from_file(LEVEL_FILE);
     use_progress_file(PROGRESS_FILE);
+}
+
+void play_chosen_levels()
+{
+    const std::string name = read_chosen_set();
+    std::vector<std::string> problems;
+    if (name.empty() || !play_set_file(level_set_path(name), problems))
+        play_game_levels();
 }
 
 bool play_set_file(const std::string& path, std::vector<std::string>& problems)

@@ -30,8 +30,11 @@ int main(int argc, char** argv)
         return 0;
     }
     RecordKeeper record_keeper = load_record_keeper();
-    // The editor comes back to the title; the title leads to one play.
+    // The editor comes back to the title; the title leads to one play. A
+    // set named on the command line is played whatever the editor chose.
     for (;;) {
+        if (command.levels_file.empty())
+            play_chosen_levels();
         if (run_title_screen(record_keeper.records, set_in_play()) != TITLE_EDIT)
             break;
         if (run_editor("") == EDITOR_GAME_ENDS) {

@@ -7,6 +7,10 @@
 #include <utility>
 
 #include "edit/set_list.hpp"
+#include "host/frame_pacing.hpp"
+#include "host/host.hpp"
+#include "host/session_signals.hpp"
+#include "host/window_events.hpp"
 #include "view/assets.hpp"
 #include "world/level_set.hpp"
 
@@ -54,9 +58,22 @@ static EditorExit run_editor_mode(const std::string& file)
     }
 }
 
+// The title tests Esc before it polls: an Esc still down from leaving the
+// editor would leave the title at once.
+static void let_go_of_escape()
+{
+    begin_wait();
+    for (host_poll_keyboard(); host_key_down(ALLEGRO_KEY_ESCAPE) && !session_ending() && !window_close_requested();
+         host_poll_keyboard())
+        rest_between_polls();
+    end_wait();
+}
+
 EditorExit run_editor(const std::string& file)
 {
     const EditorExit exit = run_editor_mode(file);
     release_composition();
+    if (exit == EDITOR_BACK)
+        let_go_of_escape();
     return exit;
 }

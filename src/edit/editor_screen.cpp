@@ -375,15 +375,15 @@ int kind_at(int x, int y)
     return -1;
 }
 
-std::string fitted_text(const std::string& text, int width)
+std::string fitted_text(const std::string& text, int width, const ALLEGRO_FONT* font)
 {
-    if (al_get_text_width(font_small, text.c_str()) <= width)
+    if (al_get_text_width(font, text.c_str()) <= width)
         return text;
     const std::string ellipsis = "…";
     std::string cut = text;
     while (!cut.empty()) {
         drop_last_letter(cut);
-        if (al_get_text_width(font_small, (cut + ellipsis).c_str()) <= width)
+        if (al_get_text_width(font, (cut + ellipsis).c_str()) <= width)
             return cut + ellipsis;
     }
     return ellipsis;

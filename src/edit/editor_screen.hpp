@@ -5,6 +5,7 @@
 
 #include "edit/level_editor.hpp"
 #include "host/translation.hpp"
+#include "view/assets.hpp"
 
 // The editor's picture: the labyrinth's play picture and board, the level
 // on it as play shows it, the start cell marked, the cursor, and the side
@@ -22,7 +23,7 @@ bool board_cell_at(int x, int y, int& col, int& row);
 int kind_at(int x, int y);
 
 // A text cut to a width with "…" at its end, as long as it fits.
-std::string fitted_text(const std::string& text, int width);
+std::string fitted_text(const std::string& text, int width, const ALLEGRO_FONT* font = font_small);
 
 // A format translated, its numbers or words filled in (a line of the
 // screen: far shorter than the room given here).

@@ -18,6 +18,7 @@
 #include "view/assets.hpp"
 #include "view/background.hpp"
 #include "view/sprites.hpp"
+#include "world/chosen_set.hpp"
 #include "world/geometry.hpp"
 #include "world/level_file.hpp"
 #include "world/level_set.hpp"
@@ -35,10 +36,17 @@ enum NewSet : int {
     NEW_FROM_GAME = 1,
 };
 
+// The rows: the game's own levels, the player's sets, the two new ones.
+constexpr int GAME_LEVELS_ROW = 0;
+constexpr int FIRST_SET_ROW = 1;
+
 struct SetList {
     std::vector<std::string> names;
     std::vector<int> level_counts;
-    int selected = 0;  // the sets, then the two new ones
+    int game_level_count = 0;
+    // The set F2 plays; empty for the game's own levels.
+    std::string chosen;
+    int selected = 0;
     ListScreen screen = LIST_CHOOSING;
     NewSet new_set = NEW_EMPTY;
     std::string typed;
@@ -49,7 +57,7 @@ struct SetList {
 };
 
 constexpr Panel LIST_PANELS[] = {
-    {166, 80},  // the keys
+    {166, 102},  // the keys
 };
 
 constexpr int KEYS_Y = 176;
@@ -64,6 +72,10 @@ constexpr int ROWS_SHOWN = 16;
 constexpr int ROW_LEFT = 200;
 constexpr int ROW_RIGHT = 980;
 constexpr int ROW_TEXT_INDENT = 4;
+// A name leaves room for its count of levels.
+constexpr int ROW_NAME_WIDTH = 620;
+// Between the board's edge and the rows.
+constexpr int F2_MARK_X = 185;
 
 constexpr int NEW_CHOICES = 2;
 
@@ -79,13 +91,21 @@ ALLEGRO_COLOR colour_of(Rgb rgb) { return al_map_rgb(rgb.r, rgb.g, rgb.b); }
 
 const char* const LIST_KEYS[][2] = {
     // TRANSLATORS: the keys of the list of level sets, a key and what it
-    // does on a line of 132 pixels.
+    // does on a line of 138 pixels.
     {translatable("Strzałki:"), translatable("wybór")},
     {translatable("Enter:"), translatable("otwórz")},
+    {translatable("F2:"), translatable("graj nim")},
     {translatable("Esc:"), translatable("wyjdź")},
 };
 
-int choices(const SetList& list) { return static_cast<int>(list.names.size()) + NEW_CHOICES; }
+int set_count(const SetList& list) { return static_cast<int>(list.names.size()); }
+int choices(const SetList& list) { return FIRST_SET_ROW + set_count(list) + NEW_CHOICES; }
+bool a_set_row(const SetList& list, int row) { return row >= FIRST_SET_ROW && row < FIRST_SET_ROW + set_count(list); }
+int new_empty_row(const SetList& list) { return FIRST_SET_ROW + set_count(list); }
+const std::string& set_of_row(const SetList& list, int row)
+{
+    return list.names[static_cast<std::size_t>(row - FIRST_SET_ROW)];
+}
 
 void read_sets(SetList& list, const std::string& selected)
 {
@@ -93,8 +113,12 @@ void read_sets(SetList& list, const std::string& selected)
     list.level_counts.clear();
     for (const std::string& name : list.names)
         list.level_counts.push_back(count_levels_in(level_set_path(name).c_str()));
+    list.game_level_count = count_levels_in(LEVEL_FILE);
+    list.chosen = read_chosen_set();
     const auto found = std::find(list.names.begin(), list.names.end(), selected);
-    list.selected = found == list.names.end() ? 0 : static_cast<int>(found - list.names.begin());
+    list.selected = FIRST_SET_ROW;
+    if (found != list.names.end())
+        list.selected += static_cast<int>(found - list.names.begin());
 }
 
 void draw_text(const ALLEGRO_FONT* font, Rgb colour, int x, int y, int align, const std::string& text)
@@ -108,13 +132,21 @@ void draw_veil()
                               cell_left(BOARD_COLS) - cell_left(0), cell_top(BOARD_ROWS) - cell_top(0));
 }
 
-std::string row_text(const SetList& list, int choice)
+std::string row_text(const SetList& list, int row)
 {
-    if (choice < static_cast<int>(list.names.size()))
-        return list.names[static_cast<std::size_t>(choice)];
-    // TRANSLATORS: the last two rows of the list of level sets.
-    return choice == static_cast<int>(list.names.size()) ? translate("+ nowy, pusty zestaw")
-                                                          : translate("+ nowy zestaw: kopia poziomów gry");
+    if (a_set_row(list, row))
+        return set_of_row(list, row);
+    // TRANSLATORS: the rows of the list of level sets: the game's own levels
+    // first, the two new sets last.
+    if (row == GAME_LEVELS_ROW)
+        return translate("Poziomy gry");
+    return row == new_empty_row(list) ? translate("+ nowy, pusty zestaw")
+                                      : translate("+ nowy zestaw: kopia poziomów gry");
+}
+
+bool chosen_for_f2(const SetList& list, int row)
+{
+    return row == GAME_LEVELS_ROW ? list.chosen.empty() : a_set_row(list, row) && set_of_row(list, row) == list.chosen;
 }
 
 int first_row_shown(const SetList& list)
@@ -128,24 +160,27 @@ void draw_rows(const SetList& list)
 {
     const int first = first_row_shown(list);
     const int last = std::min(choices(list), first + ROWS_SHOWN);
-    for (int choice = first; choice < last; ++choice) {
-        const int y = row_top(list, choice);
-        const bool a_set = choice < static_cast<int>(list.names.size());
-        draw_text(font_medium, a_set ? LIGHT : KEY_YELLOW, ROW_LEFT + ROW_TEXT_INDENT, y, ALLEGRO_ALIGN_LEFT,
-                  row_text(list, choice));
-        if (a_set) {
-            char count[64];
+    for (int row = first; row < last; ++row) {
+        const int y = row_top(list, row);
+        const bool levels = row == GAME_LEVELS_ROW || a_set_row(list, row);
+        draw_text(font_medium, levels ? LIGHT : KEY_YELLOW, ROW_LEFT + ROW_TEXT_INDENT, y, ALLEGRO_ALIGN_LEFT,
+                  fitted_text(row_text(list, row), ROW_NAME_WIDTH, font_medium));
+        if (levels) {
+            const int count = row == GAME_LEVELS_ROW ? list.game_level_count
+                                                     : list.level_counts[static_cast<std::size_t>(row - FIRST_SET_ROW)];
             // TRANSLATORS: how many levels a set holds, right of its name.
-            std::snprintf(count, sizeof count, translate("poziomy: %d"),
-                          list.level_counts[static_cast<std::size_t>(choice)]);
-            draw_text(font_small, TEXT_GREY, ROW_RIGHT - ROW_TEXT_INDENT, y + 5, ALLEGRO_ALIGN_RIGHT, count);
+            draw_text(font_small, TEXT_GREY, ROW_RIGHT - ROW_TEXT_INDENT, y + 5, ALLEGRO_ALIGN_RIGHT,
+                      formatted(translatable("poziomy: %d"), count));
         }
-        if (choice == list.selected)
+        // The levels F2 plays, marked with its key in the margin.
+        if (chosen_for_f2(list, row))
+            draw_text(font_small, KEY_YELLOW, F2_MARK_X, y + 5, ALLEGRO_ALIGN_CENTRE, "F2");
+        if (row == list.selected)
             al_draw_rounded_rectangle(ROW_LEFT - 6, y - 3, ROW_RIGHT, y + ROW_PITCH - 5, 8, 8,
                                       colour_of(KEY_YELLOW), 2.0f);
     }
     if (list.names.empty())
-        draw_text(font_small, TEXT_GREY, ROW_LEFT, ROWS_TOP + ROW_PITCH * (NEW_CHOICES + 1), ALLEGRO_ALIGN_LEFT,
+        draw_text(font_small, TEXT_GREY, ROW_LEFT, row_top(list, choices(list)) + ROW_PITCH / 2, ALLEGRO_ALIGN_LEFT,
                   translate("Nie masz jeszcze własnych zestawów poziomów."));
 }
 
@@ -217,7 +252,7 @@ void draw_list(const SetList& list)
 // The chosen set, read; false with the refusal on screen when it is no set.
 bool open_chosen(SetList& list, SetListChoice& choice)
 {
-    const std::string& name = list.names[static_cast<std::size_t>(list.selected)];
+    const std::string& name = set_of_row(list, list.selected);
     const std::string path = level_set_path(name);
     std::vector<LevelGrid> levels;
     if (!read_level_set(path, levels, list.refusal)) {
@@ -322,13 +357,19 @@ bool handle_list_input(SetList& list, SetListChoice& choice, bool& done)
     wanted = std::clamp(wanted, 0, choices(list) - 1);
     const bool moved = wanted != list.selected;
     list.selected = wanted;
+    if (pressed(keys, ALLEGRO_KEY_F2) && (list.selected == GAME_LEVELS_ROW || a_set_row(list, list.selected))) {
+        list.chosen = list.selected == GAME_LEVELS_ROW ? "" : set_of_row(list, list.selected);
+        write_chosen_set(list.chosen);
+        return true;
+    }
     if (!pressed(keys, ALLEGRO_KEY_ENTER) && clicked_row < 0)
         return moved;
-    if (list.selected < static_cast<int>(list.names.size())) {
+    if (a_set_row(list, list.selected)) {
         done = open_chosen(list, choice);
         return true;
     }
-    list.new_set = list.selected == static_cast<int>(list.names.size()) ? NEW_EMPTY : NEW_FROM_GAME;
+    // The game's own levels are edited in a copy of them.
+    list.new_set = list.selected == new_empty_row(list) ? NEW_EMPTY : NEW_FROM_GAME;
     list.typed.clear();
     list.word.clear();
     list.screen = LIST_NAMING;
