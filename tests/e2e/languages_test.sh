@@ -79,7 +79,7 @@ declare -A POLISH=(
     [labyrinth-panel]="ruch pauza obecnie+w+grze kolejne"
     [pause]="pauza"
     [set-list]="twoje+zestawy poziomy+gry nowy+pusty+zestaw kopia"
-    [editor-panel]="poziom nic+do+zebrania limit planer nie+sprawdzony maluj rodzaj cofnij zapisz"
+    [editor-panel]="poziom nic+do+zebrania limit planer bez+dowodu maluj rodzaj cofnij zapisz"
     [editor-help]="kursor maluj+wybranym+rodzajem planerem+tras zapisz+zestaw edytora"
 )
 declare -A ENGLISH=(
@@ -93,7 +93,7 @@ declare -A ENGLISH=(
         are+20+levels more+to+come"
     [pause]="pause enter+or+an+arrow play+on"
     [set-list]="your+level+sets the+games+own+levels new+empty+set copy+of+the+games+levels"
-    [editor-panel]="level nothing+to+collect limit planner not+checked space+paint kind undo save leave"
+    [editor-panel]="level nothing+to+collect limit planner not+proven space+paint kind undo save leave"
     [editor-help]="cursor undo+redo delete+the+level save+the+set leave+the+editor"
 )
 # The title's first credit line names these records.
