@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "helpers/keys.hpp"
 #include "helpers/sample_log.hpp"
 #include "helpers/scoped_swaps.hpp"
+#include "host/session_signals.hpp"
 #include "view/background.hpp"
 #include "view/hud.hpp"
 #include "world/geometry.hpp"
@@ -331,6 +333,29 @@ TEST_F(EditorPolls, TheBoardShowsTheLevelAsTheLabyrinthDoes)
     // The cursor lies on the edge of its cell, outside the parts compared.
     const Pixel cursor = screen_pixel(cell_left(0) + 1, cell_top(0) + 20);
     EXPECT_EQ(cursor, (Pixel{226, 226, 106}));
+}
+
+// A session ending leaves no time to ask: the editor leaves at once, and
+// its unsaved changes go into a set of their own, never over the set.
+TEST_F(EditorPolls, ASessionEndingKeepsTheUnsavedChangesInASetOfTheirOwn)
+{
+    fs::remove_all(LEVEL_SETS_DIR);
+    make_level_sets_dir();
+    editor.set.path = level_set_path("próba");
+    std::ofstream(editor.set.path, std::ios::binary) << level_file_text(editor.set.levels);
+    const std::string saved = file_contents(editor.set.path);
+    poll(NOTHING, at_cell(4, 4, true));
+    poll();
+    watch_session_signals();
+    std::raise(SIGTERM);
+    poll();
+    forget_session_signals();
+    EXPECT_TRUE(left);
+    EXPECT_EQ(exit, EDITOR_GAME_ENDS);
+    EXPECT_EQ(file_contents(editor.set.path), saved);
+    EXPECT_EQ(file_contents(level_set_path("próba-niezapisany")), level_file_text(editor.set.levels));
+    EXPECT_EQ(unsaved_set_name(std::string(40, 'x')), std::string(28, 'x') + "-niezapisany");
+    fs::remove_all(LEVEL_SETS_DIR);
 }
 
 }  // namespace

@@ -343,6 +343,26 @@ void look_at_current_level(LevelEditor& editor)
     editor.proof_level = editor.set.current;
 }
 
+// A session ending leaves no time to ask: the changes go into a set of
+// their own beside the player's sets, never over the set as it was saved.
+// Its name is the set's with a mark, the set's cut shorter where both
+// would not fit a name.
+constexpr const char* UNSAVED_MARK = "-niezapisany";
+
+std::string unsaved_set_name(const std::string& name)
+{
+    std::string base = name;
+    while (!base.empty() && letters_in(base) + letters_in(UNSAVED_MARK) > SET_NAME_MAX_LETTERS)
+        drop_last_letter(base);
+    return mended_set_name(base + UNSAVED_MARK);
+}
+
+bool keep_unsaved_changes(const EditedSet& set)
+{
+    make_level_sets_dir();
+    return write_level_set(level_set_path(unsaved_set_name(set.name)), set.levels);
+}
+
 bool save_edited_set(LevelEditor& editor)
 {
     end_stroke(editor.set);
@@ -363,6 +383,9 @@ bool save_edited_set(LevelEditor& editor)
 static bool handle_poll(LevelEditor& editor, bool& left, EditorExit& exit)
 {
     if (session_ending()) {
+        end_stroke(editor.set);
+        if (has_unsaved_changes(editor.set))
+            keep_unsaved_changes(editor.set);
         left = true;
         exit = EDITOR_GAME_ENDS;
         return true;

@@ -75,3 +75,8 @@ void look_at_current_level(LevelEditor& editor);
 
 // Saves the set; the message says how it went.
 bool save_edited_set(LevelEditor& editor);
+
+// The changes a session ending leaves unsaved, kept as a set of their own
+// among the player's sets, named for the set with "-niezapisany" after it.
+std::string unsaved_set_name(const std::string& name);
+bool keep_unsaved_changes(const EditedSet& set);

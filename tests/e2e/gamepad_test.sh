@@ -63,7 +63,7 @@ plug_in_pad() {
 
 # --- What the screen shows ----------------------------------------------------
 
-PAD_LINE=800x26+110+484
+PAD_LINE=800x26+110+534
 PAUSE_PANEL=200x20+490+320
 
 pad_line_shown() {
