@@ -3,34 +3,17 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
-#include <cstdio>
+#include <iterator>
 
-#include "host/translation.hpp"
-#include "view/assets.hpp"
+#include "edit/editor_drawing.hpp"
 #include "view/background.hpp"
 #include "view/item_layer.hpp"
 #include "view/pictures_by_state.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
-#include "world/level_set.hpp"
+#include "world/clock_text.hpp"
 
 namespace {
-
-struct Rgb {
-    unsigned char r, g, b;
-};
-
-// The play screen's colours: its grey text, its yellow keys, the HUD's light
-// counts, the clock's green and the warning red.
-constexpr Rgb TEXT_GREY = {166, 166, 166};
-constexpr Rgb KEY_YELLOW = {226, 226, 106};
-constexpr Rgb LIGHT = {222, 222, 222};
-constexpr Rgb GOOD_GREEN = {66, 222, 66};
-constexpr Rgb PROBLEM_RED = {222, 66, 66};
-// The red lightened, for a line of text on the dark veil.
-constexpr Rgb PROBLEM_LIGHT = {240, 140, 110};
-
-ALLEGRO_COLOR colour_of(Rgb rgb) { return al_map_rgb(rgb.r, rgb.g, rgb.b); }
 
 // The side column's middle and the width a line may take inside a panel's
 // frame (14 to 156, as the play screen's texts keep).
@@ -68,11 +51,6 @@ const char* const KIND_NAMES[EDITOR_KIND_COUNT] = {
 
 constexpr int PROOF_TOP_Y = 362;
 constexpr int PROOF_PITCH = 23;
-
-struct KeyHelp {
-    const char* key;
-    const char* action;
-};
 
 // The panel's keys; F1 shows them all.
 constexpr KeyHelp PANEL_KEYS[] = {
@@ -116,18 +94,6 @@ constexpr int HELP_ACTION_X = 460;
 constexpr int HELP_TOP_Y = 60;
 constexpr int HELP_PITCH = 28;
 
-// The board is the labyrinth's, at its geometry.
-int board_left() { return cell_left(0); }
-int board_top() { return cell_top(0); }
-int board_right() { return cell_left(BOARD_COLS); }
-int board_bottom() { return cell_top(BOARD_ROWS); }
-int board_centre_x() { return (board_left() + board_right()) / 2; }
-
-// A veil over the board like the pause's, a little darker so that text
-// reads on it.
-constexpr unsigned char VEIL_GREY = 20;
-constexpr unsigned char VEIL_ALPHA = 200;
-
 // Under the board's last row, over the bottom wall a level usually has.
 constexpr int MESSAGE_HEIGHT = 38;
 constexpr int MESSAGE_TEXT_INDENT = 10;
@@ -140,17 +106,6 @@ constexpr int DIALOG_BOTTOM = 420;
 constexpr float CURSOR_LINE = 3.0f;
 // The snake's head, half seen, shows where it will start.
 constexpr unsigned char START_MARK_SHOWN = 140;
-
-void draw_veil(int left, int top, int right, int bottom)
-{
-    draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE), al_map_rgba(VEIL_GREY, VEIL_GREY, VEIL_GREY, VEIL_ALPHA),
-                              left, top, right - left, bottom - top);
-}
-
-void draw_text(const ALLEGRO_FONT* font, Rgb colour, int x, int y, int align, const std::string& text)
-{
-    al_draw_text(font, colour_of(colour), x, y, align, text.c_str());
-}
 
 void draw_board(const LevelEditor& editor)
 {
@@ -255,10 +210,7 @@ void draw_proof_panel(const LevelEditor& editor)
         draw_proof_line(3, PROBLEM_RED, translate("Nie ma trasy"));
     else
         draw_proof_line(3, proof.route_frames <= countdown_frames(proof) ? LIGHT : PROBLEM_RED,
-                        formatted(translatable("Planer: %s"),
-                                  clock_text((proof.route_frames + PROOF_FRAMES_PER_SECOND - 1) /
-                                             PROOF_FRAMES_PER_SECOND)
-                                      .c_str()));
+                        formatted(translatable("Planer: %s"), clock_text(route_seconds(proof)).c_str()));
     // TRANSLATORS: the verdict on the level in the editor's panel: proven
     // clearable by the route planner within its countdown, or not, or not
     // looked at by the planner yet.
@@ -272,12 +224,8 @@ void draw_proof_panel(const LevelEditor& editor)
 
 void draw_keys_panel()
 {
-    int y = PANEL_KEYS_Y;
-    for (const KeyHelp& key : PANEL_KEYS) {
-        draw_text(font_small, KEY_YELLOW, COLUMN_TEXT_LEFT, y, ALLEGRO_ALIGN_LEFT, translate(key.key));
-        draw_text(font_small, TEXT_GREY, COLUMN_TEXT_RIGHT, y, ALLEGRO_ALIGN_RIGHT, translate(key.action));
-        y += PANEL_KEYS_PITCH;
-    }
+    draw_key_rows(PANEL_KEYS, static_cast<int>(std::size(PANEL_KEYS)), COLUMN_TEXT_LEFT, COLUMN_TEXT_RIGHT, PANEL_KEYS_Y,
+                  PANEL_KEYS_PITCH);
 }
 
 void draw_message(const LevelEditor& editor)
@@ -293,7 +241,7 @@ void draw_message(const LevelEditor& editor)
 
 void draw_help()
 {
-    draw_veil(board_left(), board_top(), board_right(), board_bottom());
+    draw_board_veil();
     int y = HELP_TOP_Y;
     for (const KeyHelp& key : ALL_KEYS) {
         draw_text(font_small, KEY_YELLOW, HELP_KEY_X, y, ALLEGRO_ALIGN_LEFT, translate(key.key));
@@ -306,10 +254,8 @@ void draw_help()
 
 void draw_dialog(const std::string& question, const std::string& answers)
 {
-    draw_veil(board_left(), board_top(), board_right(), board_bottom());
-    draw_veil(DIALOG_LEFT, DIALOG_TOP, DIALOG_RIGHT, DIALOG_BOTTOM);
-    al_draw_rounded_rectangle(DIALOG_LEFT, DIALOG_TOP, DIALOG_RIGHT, DIALOG_BOTTOM, 10, 10, al_map_rgb(20, 120, 20),
-                              3.0f);
+    draw_board_veil();
+    draw_framed_box(DIALOG_LEFT, DIALOG_TOP, DIALOG_RIGHT, DIALOG_BOTTOM);
     draw_text(font_medium, LIGHT, board_centre_x(), DIALOG_TOP + 35, ALLEGRO_ALIGN_CENTRE, question);
     draw_text(font_small, KEY_YELLOW, board_centre_x(), DIALOG_TOP + 90, ALLEGRO_ALIGN_CENTRE, answers);
 }
@@ -339,10 +285,7 @@ void draw_editor_dialog(const LevelEditor& editor)
 
 }  // namespace
 
-void compose_editor_screen()
-{
-    compose_board_screen(EDITOR_PANELS, static_cast<int>(sizeof EDITOR_PANELS / sizeof EDITOR_PANELS[0]));
-}
+void compose_editor_screen() { compose_board_screen(EDITOR_PANELS, static_cast<int>(std::size(EDITOR_PANELS))); }
 
 void draw_editor(const LevelEditor& editor)
 {
@@ -373,25 +316,4 @@ int kind_at(int x, int y)
         if (x >= kind_icon_x(kind) && x < kind_icon_x(kind) + KIND_ICON_SIZE)
             return kind;
     return -1;
-}
-
-std::string fitted_text(const std::string& text, int width, const ALLEGRO_FONT* font)
-{
-    if (al_get_text_width(font, text.c_str()) <= width)
-        return text;
-    const std::string ellipsis = "…";
-    std::string cut = text;
-    while (!cut.empty()) {
-        drop_last_letter(cut);
-        if (al_get_text_width(font, (cut + ellipsis).c_str()) <= width)
-            return cut + ellipsis;
-    }
-    return ellipsis;
-}
-
-std::string clock_text(long seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 60, seconds % 60);
-    return text;
 }

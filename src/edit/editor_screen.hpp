@@ -1,11 +1,6 @@
 #pragma once
 
-#include <cstdio>
-#include <string>
-
 #include "edit/level_editor.hpp"
-#include "host/translation.hpp"
-#include "view/assets.hpp"
 
 // The editor's picture: the labyrinth's play picture and board, the level
 // on it as play shows it, the start cell marked, the cursor, and the side
@@ -21,19 +16,3 @@ void draw_editor(const LevelEditor& editor);
 // the board. Where a kind's icon lies in the panel, -1 for none there.
 bool board_cell_at(int x, int y, int& col, int& row);
 int kind_at(int x, int y);
-
-// A text cut to a width with "…" at its end, as long as it fits.
-std::string fitted_text(const std::string& text, int width, const ALLEGRO_FONT* font = font_small);
-
-// A format translated, its numbers or words filled in (a line of the
-// screen: far shorter than the room given here).
-template <typename... Values>
-std::string formatted(const char* format, Values... values)
-{
-    char text[512];
-    std::snprintf(text, sizeof text, translate(format), values...);
-    return text;
-}
-
-// The clock's way of showing a time: minutes and seconds, two digits each.
-std::string clock_text(long seconds);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "edit/editor_drawing.hpp"
 #include "edit/editor_screen.hpp"
 #include "edit/test_play.hpp"
 #include "host/frame_pacing.hpp"

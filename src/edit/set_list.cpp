@@ -4,10 +4,11 @@
 #include <allegro5/allegro_primitives.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
-#include "edit/editor_screen.hpp"
+#include "edit/editor_drawing.hpp"
 #include "edit/key_presses.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
@@ -17,7 +18,6 @@
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
-#include "view/sprites.hpp"
 #include "world/chosen_set.hpp"
 #include "world/geometry.hpp"
 #include "world/level_file.hpp"
@@ -79,17 +79,7 @@ constexpr int F2_MARK_X = 185;
 
 constexpr int NEW_CHOICES = 2;
 
-struct Rgb {
-    unsigned char r, g, b;
-};
-constexpr Rgb TEXT_GREY = {166, 166, 166};
-constexpr Rgb KEY_YELLOW = {226, 226, 106};
-constexpr Rgb LIGHT = {222, 222, 222};
-constexpr Rgb PROBLEM_LIGHT = {240, 140, 110};
-
-ALLEGRO_COLOR colour_of(Rgb rgb) { return al_map_rgb(rgb.r, rgb.g, rgb.b); }
-
-const char* const LIST_KEYS[][2] = {
+constexpr KeyHelp LIST_KEYS[] = {
     // TRANSLATORS: the keys of the list of level sets, a key and what it
     // does on a line of 138 pixels.
     {translatable("Strzałki:"), translatable("wybór")},
@@ -119,17 +109,6 @@ void read_sets(SetList& list, const std::string& selected)
     list.selected = FIRST_SET_ROW;
     if (found != list.names.end())
         list.selected += static_cast<int>(found - list.names.begin());
-}
-
-void draw_text(const ALLEGRO_FONT* font, Rgb colour, int x, int y, int align, const std::string& text)
-{
-    al_draw_text(font, colour_of(colour), x, y, align, text.c_str());
-}
-
-void draw_veil()
-{
-    draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE), al_map_rgba(20, 20, 20, 200), cell_left(0), cell_top(0),
-                              cell_left(BOARD_COLS) - cell_left(0), cell_top(BOARD_ROWS) - cell_top(0));
 }
 
 std::string row_text(const SetList& list, int row)
@@ -189,17 +168,10 @@ constexpr int BOX_RIGHT = 940;
 constexpr int BOX_TOP = 220;
 constexpr int BOX_BOTTOM = 460;
 
-void draw_box(int top, int bottom)
-{
-    draw_sprite_tinted_scaled(sprite_rect(SPR_SHADE), al_map_rgba(10, 10, 10, 230), BOX_LEFT, top,
-                              BOX_RIGHT - BOX_LEFT, bottom - top);
-    al_draw_rounded_rectangle(BOX_LEFT, top, BOX_RIGHT, bottom, 10, 10, al_map_rgb(20, 120, 20), 3.0f);
-}
-
 void draw_naming(const SetList& list)
 {
     const int centre = (BOX_LEFT + BOX_RIGHT) / 2;
-    draw_box(BOX_TOP, BOX_BOTTOM);
+    draw_framed_box(BOX_LEFT, BOX_TOP, BOX_RIGHT, BOX_BOTTOM);
     draw_text(font_medium, LIGHT, centre, BOX_TOP + 24, ALLEGRO_ALIGN_CENTRE,
               list.new_set == NEW_EMPTY ? translate("Nazwa nowego, pustego zestawu:")
                                         : translate("Nazwa zestawu z poziomami gry:"));
@@ -220,7 +192,7 @@ void draw_refusal(const SetList& list)
     const int top = 120;
     const int bottom = top + 110 + lines * REFUSAL_PITCH;
     const int centre = (BOX_LEFT + BOX_RIGHT) / 2;
-    draw_box(top, bottom);
+    draw_framed_box(BOX_LEFT, top, BOX_RIGHT, bottom);
     draw_text(font_medium, LIGHT, centre, top + 20, ALLEGRO_ALIGN_CENTRE,
               translate("Ten plik nie jest zestawem poziomów:"));
     for (int i = 0; i < lines; ++i)
@@ -233,16 +205,10 @@ void draw_refusal(const SetList& list)
 void draw_list(const SetList& list)
 {
     al_draw_bitmap(screen_background, 0, 0, 0);
-    draw_veil();
-    draw_text(font_medium, LIGHT, (cell_left(0) + cell_left(BOARD_COLS)) / 2, TITLE_Y, ALLEGRO_ALIGN_CENTRE,
-              translate("Twoje zestawy poziomów"));
+    draw_board_veil();
+    draw_text(font_medium, LIGHT, board_centre_x(), TITLE_Y, ALLEGRO_ALIGN_CENTRE, translate("Twoje zestawy poziomów"));
     draw_rows(list);
-    int y = KEYS_Y;
-    for (const auto& key : LIST_KEYS) {
-        draw_text(font_small, KEY_YELLOW, KEY_X, y, ALLEGRO_ALIGN_LEFT, translate(key[0]));
-        draw_text(font_small, TEXT_GREY, ACTION_X, y, ALLEGRO_ALIGN_RIGHT, translate(key[1]));
-        y += KEYS_PITCH;
-    }
+    draw_key_rows(LIST_KEYS, static_cast<int>(std::size(LIST_KEYS)), KEY_X, ACTION_X, KEYS_Y, KEYS_PITCH);
     if (list.screen == LIST_NAMING)
         draw_naming(list);
     else if (list.screen == LIST_REFUSED)
@@ -390,7 +356,7 @@ SetListChoice run_set_list(const std::string& selected)
     SetList list;
     read_sets(list, selected);
     select_variant(LABYRINTH_GEOMETRY);
-    compose_board_screen(LIST_PANELS, static_cast<int>(sizeof LIST_PANELS / sizeof LIST_PANELS[0]));
+    compose_board_screen(LIST_PANELS, static_cast<int>(std::size(LIST_PANELS)));
     forget_presses(list.keys);
     list.pointer_before = host_pointer();
     SetListChoice choice;

@@ -52,6 +52,11 @@ long countdown_frames(const LevelProof& proof)
     return static_cast<long>(proof.countdown_seconds) * PROOF_FRAMES_PER_SECOND;
 }
 
+long route_seconds(const LevelProof& proof)
+{
+    return (proof.route_frames + PROOF_FRAMES_PER_SECOND - 1) / PROOF_FRAMES_PER_SECOND;
+}
+
 bool level_proven(const LevelProof& proof)
 {
     return proof.planned && proof.problems.empty() && !proof.route.empty() &&

@@ -44,6 +44,9 @@ void plan_level(LevelProof& proof, const LevelGrid& grid, double seconds_allowed
 // once the head rests).
 long route_frames(const LevelGrid& grid, const Route& route);
 long countdown_frames(const LevelProof& proof);
+// The route's time in seconds as a clock shows it: a second begun counts
+// whole.
+long route_seconds(const LevelProof& proof);
 
 // Planned, nothing the board forbids, and a route clear within the countdown.
 bool level_proven(const LevelProof& proof);

@@ -9,7 +9,6 @@
 // Exit status: 0 all well, 1 a problem was found, 2 the command was wrong.
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,6 +22,7 @@
 #include "level_source.hpp"
 #include "play/level_proof.hpp"
 #include "world/board.hpp"
+#include "world/clock_text.hpp"
 #include "world/level_file.hpp"
 
 namespace fs = std::filesystem;
@@ -150,14 +150,6 @@ int show(const std::string& path, const std::string& level_text)
     return OK;
 }
 
-std::string minutes_and_seconds(long frames)
-{
-    const long seconds = (frames + PROOF_FRAMES_PER_SECOND - 1) / PROOF_FRAMES_PER_SECOND;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 60, seconds % 60);
-    return text;
-}
-
 // The same proof the editor shows: the board's own problems, then the
 // route planner's clear against the countdown. A level it cannot prove may
 // still be clearable; the status says only that the planner did not show it.
@@ -171,7 +163,7 @@ int prove(const std::string& path, const std::string& level_text)
         const LevelGrid grid = level_as_loaded(path, n);
         LevelProof proof = look_at_level(grid, n);
         plan_level(proof, grid);
-        const std::string countdown = minutes_and_seconds(countdown_frames(proof));
+        const std::string countdown = clock_text(proof.countdown_seconds);
         std::ostream& out = level_proven(proof) ? std::cout : std::cerr;
         out << path << ": level " << n << ": ";
         if (!proof.problems.empty()) {
@@ -183,7 +175,7 @@ int prove(const std::string& path, const std::string& level_text)
             out << "not proven: the route planner finds no way to collect everything\n";
         } else {
             out << (level_proven(proof) ? "proven" : "not proven") << ": the route planner clears it in "
-                << minutes_and_seconds(proof.route_frames) << " of its " << countdown << " countdown ("
+                << clock_text(route_seconds(proof)) << " of its " << countdown << " countdown ("
                 << proof.route.size() << " moves: " << route_text(proof.route) << ")\n";
         }
         all_proven = all_proven && level_proven(proof);
