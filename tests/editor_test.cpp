@@ -358,4 +358,23 @@ TEST_F(EditorPolls, ASessionEndingKeepsTheUnsavedChangesInASetOfTheirOwn)
     fs::remove_all(LEVEL_SETS_DIR);
 }
 
+// A button still down from the click that opened the set (or from the
+// play before) paints nothing: the editor leaves at Esc, with nothing to
+// ask, at the poll after it, and 'N' is never read.
+TEST_F(EditorPolls, AButtonHeldFromBeforeTheEditorPaintsNothing)
+{
+    reset_host();
+    host.pointer = at_cell(4, 4, true);
+    script_poll(NOTHING, at_cell(4, 4, true));
+    script_poll(NOTHING, at_cell(5, 4, true));
+    script_poll(NOTHING, at_cell(5, 4));
+    script_poll(ESCAPE, at_cell(5, 4));
+    script_poll(NOTHING, at_cell(5, 4));
+    script_poll(keys({ALLEGRO_KEY_N}), at_cell(5, 4));
+    script_poll(NOTHING, at_cell(5, 4));
+    host.poll_budget = TEST_POLL_BUDGET;
+    EXPECT_EQ(run_level_editor(editor.set), EDITOR_BACK);
+    EXPECT_EQ(host.polls, 4);
+}
+
 }  // namespace

@@ -439,6 +439,15 @@ bool handle_editor_input(LevelEditor& editor, bool& left, EditorExit& exit)
     return changed;
 }
 
+// Keys and buttons down as the editor begins, or comes back from a test
+// play, were pressed for what came before: they count once let go.
+static void take_input_as_it_is(LevelEditor& editor)
+{
+    forget_presses(editor.keys);
+    editor.pointer_before = host_pointer();
+    editor.buttons_held_over = editor.pointer_before.left || editor.pointer_before.right;
+}
+
 static void show_editor(const LevelEditor& editor)
 {
     start_new_picture(false, draw_this_step(true));
@@ -461,7 +470,7 @@ EditorExit run_level_editor(EditedSet set)
     select_variant(LABYRINTH_GEOMETRY);
     compose_editor_screen();
     look_at_current_level(editor);
-    forget_presses(editor.keys);
+    take_input_as_it_is(editor);
     EditorExit exit = EDITOR_BACK;
     for (bool left = false; !left;) {
         show_editor(editor);
@@ -472,7 +481,7 @@ EditorExit run_level_editor(EditedSet set)
             editor.test_play_asked = false;
             play_level_test(editor.set);
             compose_editor_screen();
-            forget_presses(editor.keys);
+            take_input_as_it_is(editor);
         } else {
             wait_for_input(editor, left, exit);
         }
