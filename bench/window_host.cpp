@@ -35,8 +35,15 @@ void host_wait_until(double moment)
         al_rest(moment - now);
     slept += al_get_time() - start;
 }
-void host_poll_keyboard() { held_key = bench_held_key ? bench_held_key() : 0; }
+static int key_held_before = 0;
+void host_poll_keyboard()
+{
+    key_held_before = held_key;
+    held_key = bench_held_key ? bench_held_key() : 0;
+}
 bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
+bool host_key_pressed(int keycode) { return host_key_down(keycode) && keycode != key_held_before; }
+bool host_focus_lost() { return false; }
 bool host_gamepad_connected() { return false; }
 PointerState host_pointer() { return {}; }
 const std::string& host_typed_text()
@@ -55,3 +62,4 @@ void host_flip()
 }
 
 void host_play_sample(SampleId, float, float) {}
+void host_set_sound_volume(float) {}

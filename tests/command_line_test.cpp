@@ -19,6 +19,7 @@
 #include "world/level_file.hpp"
 #include "world/level_layout.hpp"
 #include "world/progress_file.hpp"
+#include "world/settings.hpp"
 
 namespace {
 
@@ -94,11 +95,11 @@ TEST(CommandLine, ASetOffTheLayoutIsRefusedOnStandardError)
     }
     EXPECT_TRUE(check_command_line_files({true, sandbox_dir() + "/nowy.txt", ""}));
     EXPECT_FALSE(fs::exists(sandbox_dir() + "/nowy.txt"));
-    play_game_levels();
 }
 
 // F2 plays the set; it resumes from, and saves into, a progress file of its
-// own named for the set, and the game's own saved game is left alone.
+// own named for the set, and the game's own saved game is left alone. A set
+// of the command line is played whatever the settings choose.
 TEST(LevelsInPlay, ASetKeepsASavedGameOfItsOwn)
 {
     const std::string path = sandbox_dir() + "/Zamki Ani.txt";
@@ -109,7 +110,9 @@ TEST(LevelsInPlay, ASetKeepsASavedGameOfItsOwn)
     write_media_file("stg.txt", "7 2 60 ");
     write_media_file("stg-Zamki Ani.txt", "2 4 70 ");
     std::vector<std::string> problems;
-    ASSERT_TRUE(play_set_file(path, problems));
+    ASSERT_TRUE(use_command_line_set(path, problems));
+    settings.level_set = "";
+    follow_level_choice();
     EXPECT_EQ(set_in_play(), "Zamki Ani");
     EXPECT_FALSE(playing_game_levels());
     EXPECT_EQ(progress_file_in_use(), "media/stg-Zamki Ani.txt");
@@ -127,7 +130,8 @@ TEST(LevelsInPlay, ASetKeepsASavedGameOfItsOwn)
     EXPECT_EQ(file_contents("media/stg-Zamki Ani.txt"), "3 1 33 ");
     EXPECT_EQ(file_contents("media/stg.txt"), "7 2 60 ");
 
-    play_game_levels();
+    ASSERT_TRUE(use_command_line_set("", problems));
+    follow_level_choice();
     EXPECT_TRUE(playing_game_levels());
     EXPECT_EQ(progress_file_in_use(), PROGRESS_FILE);
     EXPECT_EQ(level_file_in_play(), LEVEL_FILE);

@@ -17,6 +17,7 @@
 
 #include "harness/headless.hpp"
 #include "harness/replay.hpp"
+#include "world/settings.hpp"
 #include "helpers/boards.hpp"
 #include "helpers/keys.hpp"
 #include "helpers/scoped_swaps.hpp"
@@ -64,8 +65,11 @@ TEST(Replay, TheFormatReadsBackWhatItWrote)
     Replay written;
     written.variant = VARIANT_LABYRINTH;
     written.saved = "7 3 120 ";
+    written.turns = TURNS_REMEMBERED;
     written.runs = run_lengths({NOTHING, LEFT, LEFT, keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP}), ENTER, ESCAPE, R,
-                                SPACE, SPACE, RIGHT, DOWN});
+                                SPACE, SPACE, RIGHT, DOWN, DOWN},
+                               {NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING,
+                                NOTHING, NOTHING, keys({ALLEGRO_KEY_UP, ALLEGRO_KEY_LEFT})});
     written.expectations = {{0, "first", {{"level", "7"}}}, {3, "middle", {{"lives", "3"}, {"step", "0"}}},
                             {11, "last", {{"outcome", "2"}}}};
     const std::string path = sandbox_dir() + "/written-replay.txt";
@@ -76,6 +80,7 @@ TEST(Replay, TheFormatReadsBackWhatItWrote)
     EXPECT_TRUE(problems.empty()) << problems.front();
     EXPECT_EQ(read.variant, written.variant);
     EXPECT_EQ(read.saved, written.saved);
+    EXPECT_EQ(read.turns, written.turns);
     EXPECT_EQ(read.runs, written.runs);
     ASSERT_EQ(read.expectations.size(), written.expectations.size());
     for (std::size_t i = 0; i < read.expectations.size(); ++i) {
@@ -83,22 +88,25 @@ TEST(Replay, TheFormatReadsBackWhatItWrote)
         EXPECT_EQ(read.expectations[i].label, written.expectations[i].label);
         EXPECT_EQ(read.expectations[i].values, written.expectations[i].values);
     }
-    EXPECT_EQ(read.runs.size(), 9u) << "equal polls in a row make one run";
+    EXPECT_EQ(read.runs.size(), 10u) << "equal polls in a row make one run, taps apart";
 
-    written.runs.emplace_back(1, keys({ALLEGRO_KEY_F1}));
+    written.runs.push_back({1, keys({ALLEGRO_KEY_F1}), NOTHING});
     EXPECT_FALSE(write_replay(path, written, "")) << "F1 has no name in the format";
+    written.runs.back() = {1, NOTHING, keys({ALLEGRO_KEY_F1})};
+    EXPECT_FALSE(write_replay(path, written, "")) << "nor tapped";
 }
 
 TEST(Replay, LinesTheFormatDoesNotHoldAreReported)
 {
     const std::string path = sandbox_dir() + "/broken-replay.txt";
-    std::ofstream(path) << "start arcade\n3 LEFT\n-2 LEFT\n4 F1\nLEFT\nexpect x level\n";
+    std::ofstream(path) << "start arcade\n3 LEFT\n-2 LEFT\n4 F1\nLEFT\nexpect x level\nturns sometimes\n3 ^F1\n";
     std::vector<std::string> problems;
     const Replay read = read_replay(path, problems);
-    EXPECT_EQ(problems.size(), 5u);
+    // The bad turns line leaves the replay with none.
+    EXPECT_EQ(problems.size(), 8u);
     EXPECT_EQ(read.runs.size(), 1u);
     read_replay(sandbox_dir() + "/no-such-replay.txt", problems);
-    EXPECT_EQ(problems.size(), 6u) << "a missing file";
+    EXPECT_EQ(problems.size(), 9u) << "a missing file";
 }
 
 TEST(Replay, LabyrinthLevelOnePlaysToItsClearTheSameWayEveryTime)

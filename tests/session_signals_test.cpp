@@ -119,6 +119,12 @@ TEST_F(SessionSignals, EveryWaitThatPollsEndsAtItsNextKeyTest)
              EXPECT_EQ(variant, VARIANT_NONE);
          },
          TITLE_FADE_IN_FLIPS},
+        {"the settings, and the title after them neither fading in nor out", [] {},
+         [] {
+             run_title({keys({ALLEGRO_KEY_F3})});
+             EXPECT_EQ(variant, VARIANT_NONE);
+         },
+         TITLE_FADE_IN_FLIPS + 1},
         {"the frame loop, one frame after the signal", [&] { start_play(game, LABYRINTH_GEOMETRY); },
          [&] { EXPECT_EQ(run_frames(game, 100), 3); }, 3},
         {"the pause, then the frame it paused", [&] { start_play(game, CLASSIC_GEOMETRY); },

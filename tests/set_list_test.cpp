@@ -15,10 +15,10 @@
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
 #include "app/levels_in_play.hpp"
-#include "world/chosen_set.hpp"
 #include "world/level_file.hpp"
 #include "world/level_layout.hpp"
 #include "world/level_set.hpp"
+#include "world/settings.hpp"
 
 namespace {
 
@@ -119,21 +119,22 @@ TEST_F(SetListPolls, ASetOffTheLayoutIsRefusedAndLeftAsItIs)
 // gone or damaged leaves the game's own levels to F2.
 TEST_F(SetListPolls, F2ChoosesTheLevelsTheTitlesF2Plays)
 {
+    const Settings before = settings;
     add_set("Zamki", level_file_text({empty_grid(), empty_grid()}));
-    fs::remove(CHOSEN_SET_FILE);
+    remove_media_file("settings.ini");
     press(ALLEGRO_KEY_F2);
     press(ALLEGRO_KEY_ESCAPE);
     run_set_list("");
-    EXPECT_EQ(file_contents(CHOSEN_SET_FILE), "Zamki\n");
-    EXPECT_EQ(read_chosen_set(), "Zamki");
-    play_chosen_levels();
+    EXPECT_EQ(settings.level_set, "Zamki");
+    EXPECT_EQ(load_settings_from("media/settings.ini").level_set, "Zamki") << "kept in the player's file";
+    follow_level_choice();
     EXPECT_EQ(set_in_play(), "Zamki");
     EXPECT_EQ(count_levels(), 2);
 
     std::string damaged = level_file_text({empty_grid()});
     damaged.erase(10, 1);
     add_set("Zamki", damaged);
-    play_chosen_levels();
+    follow_level_choice();
     EXPECT_TRUE(playing_game_levels());
     EXPECT_EQ(level_file_in_play(), LEVEL_FILE);
 
@@ -142,8 +143,9 @@ TEST_F(SetListPolls, F2ChoosesTheLevelsTheTitlesF2Plays)
     press(ALLEGRO_KEY_F2);
     press(ALLEGRO_KEY_ESCAPE);
     run_set_list("Zamki");
-    EXPECT_EQ(read_chosen_set(), "");
-    fs::remove(CHOSEN_SET_FILE);
+    EXPECT_EQ(settings.level_set, "");
+    settings = before;
+    remove_media_file("settings.ini");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/levels_in_play.hpp"
 #include "app/records_line.hpp"
 #include "app/title_screen.hpp"
 #include "harness/headless.hpp"
@@ -15,6 +18,8 @@
 #include "helpers/records.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
+#include "world/level_layout.hpp"
+#include "world/level_set.hpp"
 
 namespace {
 
@@ -23,7 +28,7 @@ using namespace snake;
 // The fades blend the whole picture 163 times; where only the choice
 // matters they go to a one-pixel screen.
 TitleChoice run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target,
-                           const Records& records = Records{}, const std::string& set_name = "")
+                           const Records& records = Records{})
 {
     ALLEGRO_BITMAP* const screen = screen_target;
     screen_target = target;
@@ -34,7 +39,7 @@ TitleChoice run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* 
     al_clear_to_color(al_map_rgb(0, 0, 0));
     for (const KeySet& held : polls)
         host.script.push_back(held);
-    const TitleChoice choice = run_title_screen(records, set_name);
+    const TitleChoice choice = run_title_screen(records);
     screen_target = screen;
     al_set_target_bitmap(screen_target);
     return choice;
@@ -109,6 +114,30 @@ TEST(TitleScreen, ThePictureHoldsTheTitleTheFrameAndTheHead)
     // After the fade-out the screen is black to the eye.
     const Pixel after = screen_pixel(510, 260);
     EXPECT_LT(after.r + after.g + after.b, 6);
+}
+
+// Under the way out, F3 names the settings: centred, in the way out's grey
+// (the editor's line under it has a test of its own).
+TEST(TitleScreen, ALineUnderTheWayOutNamesTheSettings)
+{
+    run_title_with({ESCAPE});
+    int left = 1024, right = 0, top = 700, bottom = 0, brightest = 0;
+    for (int y = 482; y < 508; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const Pixel p = bitmap_pixel(screen_background, x, y);
+            if (p.r + p.g + p.b == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            brightest = std::max(brightest, p.g);
+            EXPECT_TRUE(p.r == p.g && p.g == p.b) << "grey at " << x << ", " << y;
+        }
+    EXPECT_GE(top, 485);
+    EXPECT_LT(bottom, 507);
+    EXPECT_NEAR((left + right) / 2, 510, 2);
+    EXPECT_EQ(brightest, 100);
 }
 
 TEST(TitleScreen, TheFirstCreditLineNamesTheRecordsThereAre)
@@ -196,9 +225,19 @@ TEST(TitleScreen, TheRecordsLineIsDrawnCentredInPlaceOfTheInvitation)
     al_destroy_bitmap(one_pixel);
 }
 
+// A set of the player's own named on the command line, for F2.
+void play_set_named(const std::string& name)
+{
+    const std::string path = sandbox_dir() + "/" + name + ".txt";
+    std::ofstream(path, std::ios::binary) << level_file_text({empty_grid()});
+    std::vector<std::string> problems;
+    ASSERT_TRUE(use_command_line_set(path, problems));
+    follow_level_choice();
+}
+
 // The editor's line is the third under the frame, centred in the grey of
-// the way out; a set of the player's that F2 plays is named in the last
-// line, in the keys' yellow, and only then.
+// the way out, under the settings' line; a set of the player's that F2
+// plays is named in the last line, in the keys' yellow, and only then.
 TEST(TitleScreen, TheEditorsKeyAndTheSetF2PlaysHaveLinesOfTheirOwn)
 {
     struct Band {
@@ -226,10 +265,13 @@ TEST(TitleScreen, TheEditorsKeyAndTheSetF2PlaysHaveLinesOfTheirOwn)
     EXPECT_TRUE(editor_line.grey);
     EXPECT_EQ(editor_line.brightest, 100);
     EXPECT_NEAR((editor_line.left + editor_line.right) / 2, 510, 2);
-    EXPECT_EQ(band(485, 508).right, -1) << "the settings' line is not this branch's to draw";
+    const Band settings_line = band(483, 508);
+    EXPECT_TRUE(settings_line.grey);
+    EXPECT_EQ(settings_line.brightest, 100);
     EXPECT_EQ(band(562, 700).right, -1) << "no set named while the game's own levels are played";
 
-    run_title_with({ESCAPE}, one_pixel, Records{}, "Zamki Ani");
+    play_set_named("Zamki Ani");
+    run_title_with({ESCAPE}, one_pixel);
     const Band set_line = band(562, 600);
     ASSERT_GT(set_line.right, 0);
     EXPECT_FALSE(set_line.grey);
@@ -239,11 +281,15 @@ TEST(TitleScreen, TheEditorsKeyAndTheSetF2PlaysHaveLinesOfTheirOwn)
     EXPECT_NEAR((set_line.left + set_line.right) / 2, 510, 2);
 
     // A name too long for the screen is cut to leave it a margin.
-    run_title_with({ESCAPE}, one_pixel, Records{}, std::string(200, 'W'));
+    play_set_named(std::string(SET_NAME_MAX_LETTERS, 'W'));
+    run_title_with({ESCAPE}, one_pixel);
     const Band long_line = band(562, 600);
     EXPECT_GE(long_line.left, 60);
     EXPECT_LE(long_line.right, 1024 - 60);
     al_destroy_bitmap(one_pixel);
+    std::vector<std::string> problems;
+    use_command_line_set("", problems);
+    follow_level_choice();
 }
 
 }  // namespace

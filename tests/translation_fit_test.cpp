@@ -62,14 +62,18 @@ struct Placed {
 };
 
 constexpr int SCREEN_MARGIN = 60;
+constexpr int SETTINGS_NAMES_END = 545;
+constexpr int SETTINGS_VALUES_START = 550;
+constexpr int SETTINGS_VALUES_END = 885;
 
 const Placed PLACED_TEXTS[] = {
     {"Gra zręcznościowo-logiczna", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"wersja tradycyjna", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 351, 669},
     {"wersja LABIRYNT", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 351, 669},
     {"Esc – wyjście", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"F3 – ustawienia", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"F4 – edytor poziomów", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
-    {"Pad: A – wersja tradycyjna, B – wersja LABIRYNT, LB – edytor poziomów", &font_small, 510,
+    {"Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia, LB – edytor poziomów", &font_small, 510,
      ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"Zbierz wszystko, zanim skończy się czas.", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
      1020 - SCREEN_MARGIN},
@@ -82,6 +86,42 @@ const Placed PLACED_TEXTS[] = {
     {"Obecnie w grze ", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
     {"jest     poziomów", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
     {"Kolejne będą... ", &font_small, 18, ALLEGRO_ALIGN_LEFT, 14, 156},
+    // The settings: the names from 150 to a blank before the values at 560,
+    // the values inside the frame round the chosen row (130 to 890).
+    {"USTAWIENIA", &font_large, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"Głośność", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Zakręty", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Pauza po opuszczeniu okna", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Pełny ekran na starcie", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Język", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Klawisz: w górę", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Klawisz: w dół", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Klawisz: w lewo", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Klawisz: w prawo", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Klawisz: pauza", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Klawisz: powtórka", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Poziomy w F2", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"zapamiętane", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"tylko trzymane klawisze", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"tak", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"nie", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"jak po ostatnim F11", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"nigdy", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"jak w systemie", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"brak", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"poziomy gry", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"Naciśnij klawisz (Esc – bez zmiany)", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
+     1020 - SCREEN_MARGIN},
+    {"Ten klawisz należy już do innej czynności", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
+     1020 - SCREEN_MARGIN},
+    {"Tego klawisza gra używa sama", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"Strzałki w górę i w dół – wybór, w lewo i w prawo – zmiana", &font_small, 510, ALLEGRO_ALIGN_CENTRE,
+     SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"Enter – nowy klawisz, Backspace – bez klawisza, M – dźwięk, Esc – powrót", &font_small, 510,
+     ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    // The sound's sign, inside its frame from 8 to 168.
+    {"Dźwięk wyłączony", &font_small, 88, ALLEGRO_ALIGN_CENTRE, 11, 165},
+    {"Dźwięk włączony", &font_small, 88, ALLEGRO_ALIGN_CENTRE, 11, 165},
     // The level editor's panel, 14 to 156 as the play screen's: the kinds
     // under their icons, the proof's lines.
     {"puste", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
@@ -374,6 +414,17 @@ TEST(TranslationFit, TheRecordsLineFitsTheScreenWithAMargin)
     }
 }
 
+TEST(TranslationFit, TheLoudestVolumeFitsItsColumn)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        const Ink ink = ink_of(font_medium, with_number(translate("%d %%"), 100), 560, ALLEGRO_ALIGN_LEFT);
+        EXPECT_LE(ink.right, SETTINGS_VALUES_END) << language;
+    }
+}
+
 // The measured texts are every text of the template that the window draws
 // with the font: a new one is measured here too. (The sprite sheet's words
 // are fitted by the media generator, which shrinks them to their plate;
@@ -382,7 +433,7 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
 {
     std::set<std::string> measured = {"Poziom %d",    "Rekordy: %s",       "LABIRYNT: %s",
                                       "wąż %s",       "czas %s",           "poziom %s",
-                                      "wygrana z zapasem %s",
+                                      "wygrana z zapasem %s", "%d %%",
                                       "Poziom %d/%d", "Do zebrania: %d",   "Odcięte: %d",
                                       "Limit: %s",    "Planer: %s",        "Usunąć poziom %d?",
                                       "poziomy: %d",  "F2 gra poziomy zestawu „%s”",
@@ -408,7 +459,11 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
             drawn_by_the_game = line.rfind("#: src/", 0) == 0 && line.find("src/app/startup.cpp") == std::string::npos &&
                                 line.find("src/host/display_connection.cpp") == std::string::npos;
         else if (line.rfind("msgid \"", 0) == 0 && drawn_by_the_game) {
-            const std::string text = line.substr(7, line.size() - 8);
+            std::string text = line.substr(7, line.size() - 8);
+            // A long text continues on the lines after an empty first one.
+            const bool continued = text.empty();
+            while (continued && pot.peek() == '"' && std::getline(pot, line))
+                text += line.substr(1, line.size() - 2);
             EXPECT_TRUE(measured.count(text)) << "\"" << text << "\" is drawn but not measured";
             ++texts;
         }

@@ -48,8 +48,8 @@ bool check_command_line_files(const CommandLine& command)
 {
     std::vector<LevelGrid> levels;
     std::vector<std::string> problems;
-    if (!command.levels_file.empty())
-        return play_set_file(command.levels_file, problems) || report(problems);
+    if (!use_command_line_set(command.levels_file, problems))
+        return report(problems);
     std::error_code error;
     if (command.edit && !command.edit_file.empty() && std::filesystem::exists(command.edit_file, error) &&
         !read_level_set(command.edit_file, levels, problems))

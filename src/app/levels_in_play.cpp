@@ -1,28 +1,21 @@
 #include "app/levels_in_play.hpp"
 
-#include "world/chosen_set.hpp"
 #include "world/level_file.hpp"
 #include "world/level_set.hpp"
 #include "world/progress_file.hpp"
+#include "world/settings.hpp"
 
 static std::string set_name;
+static bool set_of_command_line = false;
 
-void play_game_levels()
+static void play_game_levels()
 {
     set_name.clear();
     play_levels_from_file(LEVEL_FILE);
     use_progress_file(PROGRESS_FILE);
 }
 
-void play_chosen_levels()
-{
-    const std::string name = read_chosen_set();
-    std::vector<std::string> problems;
-    if (name.empty() || !play_set_file(level_set_path(name), problems))
-        play_game_levels();
-}
-
-bool play_set_file(const std::string& path, std::vector<std::string>& problems)
+static bool play_set_file(const std::string& path, std::vector<std::string>& problems)
 {
     std::vector<LevelGrid> levels;
     if (!read_level_set(path, levels, problems))
@@ -36,6 +29,21 @@ bool play_set_file(const std::string& path, std::vector<std::string>& problems)
     play_levels_from_file(path);
     use_progress_file(set_progress_path(name));
     return true;
+}
+
+bool use_command_line_set(const std::string& path, std::vector<std::string>& problems)
+{
+    set_of_command_line = !path.empty() && play_set_file(path, problems);
+    return path.empty() || set_of_command_line;
+}
+
+void follow_level_choice()
+{
+    if (set_of_command_line)
+        return;
+    std::vector<std::string> problems;
+    if (settings.level_set.empty() || !play_set_file(level_set_path(settings.level_set), problems))
+        play_game_levels();
 }
 
 bool playing_game_levels() { return set_name.empty(); }

@@ -30,12 +30,10 @@ int main(int argc, char** argv)
         return 0;
     }
     RecordKeeper record_keeper = load_record_keeper();
-    // The editor comes back to the title; the title leads to one play. A
-    // set named on the command line is played whatever the editor chose.
+    // The editor comes back to the title; the title leads to one play.
     for (;;) {
-        if (command.levels_file.empty())
-            play_chosen_levels();
-        if (run_title_screen(record_keeper.records, set_in_play()) != TITLE_EDIT)
+        follow_level_choice();
+        if (run_title_screen(record_keeper.records) != TITLE_EDIT)
             break;
         if (run_editor("") == EDITOR_GAME_ENDS) {
             close_game();

@@ -15,16 +15,19 @@
 #include "host/game_window.hpp"
 #include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/player_keys.hpp"
 #include "host/pointer.hpp"
 #include "host/samples.hpp"
 #include "host/session_signals.hpp"
 #include "host/translation.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
+#include "view/sound_sign.hpp"
 #include "view/sprites.hpp"
 #include "world/level_file.hpp"
 #include "world/picture_file.hpp"
 #include "world/regular_file.hpp"
+#include "world/settings.hpp"
 
 static bool healthy = true;
 
@@ -117,7 +120,10 @@ static void check_play_picture()
 
 bool init_game(int* level_count)
 {
+    settings = load_settings_from(settings_file_path().c_str());
+    use_player_keys(settings.action_keys);
     start_translation(find_catalog_dir());
+    speak_language(settings.language);
     watch_session_signals();
     watch_display_connection();
     if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) {
@@ -131,6 +137,7 @@ bool init_game(int* level_count)
     if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())
         report(translate("cannot be initialised"), translate("Allegro's add-ons"));
     start_sound();
+    apply_sound_volume();
 
     display = open_game_window();
     if (!display)
@@ -140,6 +147,8 @@ bool init_game(int* level_count)
     else {
         watch_window(display);
         set_back_buffer_kept(back_buffer_survives_flips(display));
+        if (settings.full_screen_at_start == FULL_SCREEN_REMEMBERED && settings.full_screen)
+            toggle_full_screen(display);
     }
 
     for (const PictureAsset& asset : PICTURE_ASSETS)

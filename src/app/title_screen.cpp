@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/levels_in_play.hpp"
 #include "app/records_line.hpp"
+#include "app/settings_screen.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/session_signals.hpp"
@@ -14,6 +16,7 @@
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/fade.hpp"
+#include "view/sound_sign.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
 #include "world/level_set.hpp"
@@ -58,13 +61,17 @@ constexpr TitleText EDITOR_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 5
 // The first credit line, with its text made from the records.
 constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE, ""};
 
-// Under the keys' lines, while a gamepad is connected: its buttons for the
-// choices, named as the common pads print them (south A, east B, the left
-// shoulder LB).
+// Under the way out, the way to the settings, in the same grey.
+constexpr TitleText SETTINGS_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 485, ALLEGRO_ALIGN_CENTRE,
+                                     translatable("F3 – ustawienia")};
+
+// Under everything else, while a gamepad is connected: its buttons for the
+// choices, named as the common pads print them (south A, east B, west X,
+// the left shoulder LB).
 // TRANSLATORS: the title's line for a connected gamepad, at most 900
 // pixels wide.
 constexpr const char* PAD_CHOICES_TEXT =
-    translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT, LB – edytor poziomów");
+    translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia, LB – edytor poziomów");
 constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 535, ALLEGRO_ALIGN_CENTRE,
                                         PAD_CHOICES_TEXT};
 // The band of the picture the line lies in, below everything else but the
@@ -103,7 +110,7 @@ static std::string set_line_text(const std::string& set_name)
     }
 }
 
-static void compose_title_picture(const Records& records, const std::string& set_name)
+static void compose_title_picture(const Records& records)
 {
     screen_background = al_create_bitmap(TITLE_WIDTH, TITLE_HEIGHT);
     al_set_target_bitmap(screen_background);
@@ -115,9 +122,10 @@ static void compose_title_picture(const Records& records, const std::string& set
     for (const TitleText& text : TITLE_TEXTS_IN_FRAME)
         draw_title_text(text);
     draw_title_text(RECORDS_CREDIT_LINE, records_credit_line(records).c_str());
+    draw_title_text(SETTINGS_LINE);
     draw_title_text(EDITOR_LINE);
-    if (!set_name.empty())
-        draw_title_text(SET_LINE, set_line_text(set_name).c_str());
+    if (!set_in_play().empty())
+        draw_title_text(SET_LINE, set_line_text(set_in_play()).c_str());
     pad_line_shown = host_gamepad_connected();
     if (pad_line_shown)
         draw_title_text(PAD_CHOICES_LINE);
@@ -182,7 +190,9 @@ static void follow_pad_line()
 }
 
 // Esc is tested before the poll, so it acts one pass after it is seen (with
-// no rest in between); F1 wins over F2, and both over F4.
+// no rest in between); F1 wins over F2. F3 and F4 act as they go down:
+// held on, they do not take the player back to the settings or the editor
+// just left.
 static TitleChoice choose_variant()
 {
     for (;;) {
@@ -190,6 +200,7 @@ static TitleChoice choose_variant()
             return TITLE_LEAVE;
         host_poll_keyboard();
         follow_pad_line();
+        follow_sound_sign_in_wait();
         if (host_key_down(ALLEGRO_KEY_F1)) {
             select_variant(CLASSIC_GEOMETRY);
             return TITLE_PLAY;
@@ -198,7 +209,9 @@ static TitleChoice choose_variant()
             select_variant(LABYRINTH_GEOMETRY);
             return TITLE_PLAY;
         }
-        if (host_key_down(ALLEGRO_KEY_F4))
+        if (host_key_pressed(ALLEGRO_KEY_F3))
+            return TITLE_SETTINGS;
+        if (host_key_pressed(ALLEGRO_KEY_F4))
             return TITLE_EDIT;
         if (!host_key_down(ALLEGRO_KEY_ESCAPE))
             rest_between_polls();
@@ -213,11 +226,23 @@ static TitleChoice wait_for_variant()
     return choice;
 }
 
-TitleChoice run_title_screen(const Records& records, const std::string& set_name)
+// Back from the settings the title comes up from black as at the start, in
+// the language and naming the levels the settings may have changed.
+TitleChoice run_title_screen(const Records& records)
 {
-    compose_title_picture(records, set_name);
+    compose_title_picture(records);
     fade_in();
-    const TitleChoice choice = wait_for_variant();
+    TitleChoice choice = wait_for_variant();
+    while (choice == TITLE_SETTINGS) {
+        run_settings_screen();
+        follow_level_choice();
+        al_destroy_bitmap(screen_background);
+        compose_title_picture(records);
+        al_clear_to_color(al_map_rgb(0, 0, 0));
+        fade_in();
+        sound_sign_painted_over();
+        choice = wait_for_variant();
+    }
     fade_out();
     return choice;
 }

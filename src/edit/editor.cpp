@@ -9,10 +9,12 @@
 #include "edit/set_list.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
+#include "host/player_keys.hpp"
 #include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
 #include "world/level_set.hpp"
+#include "world/settings.hpp"
 
 bool set_to_edit(const std::string& file, EditedSet& set, std::vector<std::string>& problems)
 {
@@ -69,9 +71,16 @@ static void let_go_of_escape()
     end_wait();
 }
 
+// The editor reads the keys as they are: the player's own keys stand for
+// the arrows, Space and R in play only (P for Space would paint where the
+// planner was asked for, D for the right arrow move the cursor on Ctrl+D).
+// A test play gives them back for its length.
 EditorExit run_editor(const std::string& file)
 {
+    constexpr int NO_KEYS[ACTION_COUNT] = {};
+    use_player_keys(NO_KEYS);
     const EditorExit exit = run_editor_mode(file);
+    use_player_keys(settings.action_keys);
     release_composition();
     if (exit == EDITOR_BACK)
         let_go_of_escape();

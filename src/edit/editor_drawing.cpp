@@ -47,7 +47,7 @@ void draw_key_rows(const KeyHelp* rows, int count, int key_x, int action_x, int 
 {
     for (int i = 0; i < count; ++i) {
         const int y = top + pitch * i;
-        draw_text(font_small, KEY_YELLOW, key_x, y, ALLEGRO_ALIGN_LEFT, translate(rows[i].key));
+        draw_text(font_small, KEYS_YELLOW, key_x, y, ALLEGRO_ALIGN_LEFT, translate(rows[i].key));
         draw_text(font_small, TEXT_GREY, action_x, y, ALLEGRO_ALIGN_RIGHT, translate(rows[i].action));
     }
 }

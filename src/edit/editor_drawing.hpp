@@ -19,7 +19,7 @@ struct Rgb {
     unsigned char r, g, b;
 };
 constexpr Rgb TEXT_GREY = {166, 166, 166};
-constexpr Rgb KEY_YELLOW = {226, 226, 106};
+constexpr Rgb KEYS_YELLOW = {226, 226, 106};
 constexpr Rgb LIGHT = {222, 222, 222};
 constexpr Rgb GOOD_GREEN = {66, 222, 66};
 constexpr Rgb PROBLEM_RED = {222, 66, 66};

@@ -122,14 +122,14 @@ void draw_board(const LevelEditor& editor)
     const float inset = CURSOR_LINE / 2;
     al_draw_rectangle(cell_left(editor.cursor_col) + inset, cell_top(editor.cursor_row) + inset,
                       cell_left(editor.cursor_col + 1) - inset, cell_top(editor.cursor_row + 1) - inset,
-                      colour_of(KEY_YELLOW), CURSOR_LINE);
+                      colour_of(KEYS_YELLOW), CURSOR_LINE);
 }
 
 void draw_set_panel(const LevelEditor& editor)
 {
     const std::string unsaved = has_unsaved_changes(editor.set) ? " *" : "";
     const int name_room = COLUMN_TEXT_WIDTH - al_get_text_width(font_small, unsaved.c_str());
-    draw_text(font_small, KEY_YELLOW, COLUMN_CENTRE_X, SET_NAME_Y, ALLEGRO_ALIGN_CENTRE,
+    draw_text(font_small, KEYS_YELLOW, COLUMN_CENTRE_X, SET_NAME_Y, ALLEGRO_ALIGN_CENTRE,
               fitted_text(editor.set.name, name_room) + unsaved);
     // TRANSLATORS: the level shown and the number of levels in the set, in
     // the editor's panel: at most 138 pixels at "552/552".
@@ -161,11 +161,11 @@ void draw_kinds_panel(const LevelEditor& editor)
         draw_kind_icon(kind);
         const bool chosen = kind == editor.kind;
         const int centre = kind_icon_x(kind) + KIND_ICON_SIZE / 2;
-        draw_text(font_small, chosen ? KEY_YELLOW : TEXT_GREY, centre, KIND_KEY_Y, ALLEGRO_ALIGN_CENTRE,
+        draw_text(font_small, chosen ? KEYS_YELLOW : TEXT_GREY, centre, KIND_KEY_Y, ALLEGRO_ALIGN_CENTRE,
                   std::to_string(kind + 1));
         if (chosen)
             al_draw_rectangle(kind_icon_x(kind) - 1.5f, KIND_ICON_Y - 1.5f, kind_icon_x(kind) + KIND_ICON_SIZE + 1.5f,
-                              KIND_ICON_Y + KIND_ICON_SIZE + 1.5f, colour_of(KEY_YELLOW), 2.0f);
+                              KIND_ICON_Y + KIND_ICON_SIZE + 1.5f, colour_of(KEYS_YELLOW), 2.0f);
     }
     draw_text(font_small, LIGHT, COLUMN_CENTRE_X, KIND_NAME_Y, ALLEGRO_ALIGN_CENTRE,
               translate(KIND_NAMES[editor.kind]));
@@ -201,7 +201,7 @@ void draw_proof_panel(const LevelEditor& editor)
     draw_proof_line(1, cut_off > 0 ? PROBLEM_RED : LIGHT, formatted(translatable("Odcięte: %d"), cut_off));
     draw_proof_line(2, LIGHT, formatted(translatable("Limit: %s"), clock_text(proof.countdown_seconds).c_str()));
     if (editor.planning)
-        draw_proof_line(3, KEY_YELLOW, translate("Planer liczy..."));
+        draw_proof_line(3, KEYS_YELLOW, translate("Planer liczy..."));
     else if (!proof.planned)
         draw_proof_line(3, TEXT_GREY, translate("Planer: klawisz P"));
     else if (proof.route.empty() && proof.planner_gave_up)
@@ -244,7 +244,7 @@ void draw_help()
     draw_board_veil();
     int y = HELP_TOP_Y;
     for (const KeyHelp& key : ALL_KEYS) {
-        draw_text(font_small, KEY_YELLOW, HELP_KEY_X, y, ALLEGRO_ALIGN_LEFT, translate(key.key));
+        draw_text(font_small, KEYS_YELLOW, HELP_KEY_X, y, ALLEGRO_ALIGN_LEFT, translate(key.key));
         draw_text(font_small, LIGHT, HELP_ACTION_X, y, ALLEGRO_ALIGN_LEFT, translate(key.action));
         y += HELP_PITCH;
     }
@@ -257,7 +257,7 @@ void draw_dialog(const std::string& question, const std::string& answers)
     draw_board_veil();
     draw_framed_box(DIALOG_LEFT, DIALOG_TOP, DIALOG_RIGHT, DIALOG_BOTTOM);
     draw_text(font_medium, LIGHT, board_centre_x(), DIALOG_TOP + 35, ALLEGRO_ALIGN_CENTRE, question);
-    draw_text(font_small, KEY_YELLOW, board_centre_x(), DIALOG_TOP + 90, ALLEGRO_ALIGN_CENTRE, answers);
+    draw_text(font_small, KEYS_YELLOW, board_centre_x(), DIALOG_TOP + 90, ALLEGRO_ALIGN_CENTRE, answers);
 }
 
 void draw_editor_dialog(const LevelEditor& editor)

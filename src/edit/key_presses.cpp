@@ -14,12 +14,14 @@ void read_presses(KeyPresses& keys)
     keys.pressed.reset();
     for (int key = 1; key < ALLEGRO_KEY_MAX; ++key) {
         const bool down = host_key_down(key);
-        if (down && !keys.down.test(key)) {
+        // A tap shorter than the time between two polls is seen as pressed
+        // though it is up again.
+        if (host_key_pressed(key) || (down && !keys.down.test(key))) {
             keys.pressed.set(key);
-            keys.next_repeat[key] = now + KEY_REPEAT_DELAY;
+            keys.next_repeat[key] = now + ARROW_REPEAT_DELAY;
         } else if (down && repeats(key) && now >= keys.next_repeat[key]) {
             keys.pressed.set(key);
-            keys.next_repeat[key] = now + KEY_REPEAT_INTERVAL;
+            keys.next_repeat[key] = now + ARROW_REPEAT_INTERVAL;
         }
         keys.down.set(static_cast<std::size_t>(key), down);
     }

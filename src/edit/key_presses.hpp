@@ -5,17 +5,18 @@
 #include <bitset>
 
 // The keys as the editor reads them. The game itself tests keys held at a
-// poll; an editor acts once per press: a key counts when it is down at a
-// poll and was up at the one before. An arrow held down repeats, first
-// after a pause and then quickly, as a cursor does in any text field.
+// poll; an editor acts once per press: a key counts when it went down since
+// the poll before, however quickly it was let go. An arrow held down
+// repeats, first after a pause and then quickly, as a cursor does in any
+// text field.
 struct KeyPresses {
     std::bitset<ALLEGRO_KEY_MAX> down;
     std::bitset<ALLEGRO_KEY_MAX> pressed;
     double next_repeat[ALLEGRO_KEY_MAX] = {};
 };
 
-constexpr double KEY_REPEAT_DELAY = 0.35;
-constexpr double KEY_REPEAT_INTERVAL = 0.07;
+constexpr double ARROW_REPEAT_DELAY = 0.35;
+constexpr double ARROW_REPEAT_INTERVAL = 0.07;
 
 // After a poll: which keys went down since the poll before, and which
 // repeating keys are due again.

@@ -18,10 +18,10 @@
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
-#include "world/chosen_set.hpp"
 #include "world/geometry.hpp"
 #include "world/level_file.hpp"
 #include "world/level_set.hpp"
+#include "world/settings.hpp"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct SetList {
     std::vector<int> level_counts;
     int game_level_count = 0;
     // The set F2 plays; empty for the game's own levels.
-    std::string chosen;
+    std::string f2_set;
     int selected = 0;
     ListScreen screen = LIST_CHOOSING;
     NewSet new_set = NEW_EMPTY;
@@ -62,8 +62,8 @@ constexpr Panel LIST_PANELS[] = {
 
 constexpr int KEYS_Y = 176;
 constexpr int KEYS_PITCH = 22;
-constexpr int KEY_X = 16;
-constexpr int ACTION_X = 154;
+constexpr int LIST_KEY_X = 16;
+constexpr int LIST_ACTION_X = 154;
 
 constexpr int TITLE_Y = 24;
 constexpr int ROWS_TOP = 76;
@@ -104,7 +104,7 @@ void read_sets(SetList& list, const std::string& selected)
     for (const std::string& name : list.names)
         list.level_counts.push_back(count_levels_in(level_set_path(name).c_str()));
     list.game_level_count = count_levels_in(LEVEL_FILE);
-    list.chosen = read_chosen_set();
+    list.f2_set = settings.level_set;
     const auto found = std::find(list.names.begin(), list.names.end(), selected);
     list.selected = FIRST_SET_ROW;
     if (found != list.names.end())
@@ -125,7 +125,7 @@ std::string row_text(const SetList& list, int row)
 
 bool chosen_for_f2(const SetList& list, int row)
 {
-    return row == GAME_LEVELS_ROW ? list.chosen.empty() : a_set_row(list, row) && set_of_row(list, row) == list.chosen;
+    return row == GAME_LEVELS_ROW ? list.f2_set.empty() : a_set_row(list, row) && set_of_row(list, row) == list.f2_set;
 }
 
 int first_row_shown(const SetList& list)
@@ -142,7 +142,7 @@ void draw_rows(const SetList& list)
     for (int row = first; row < last; ++row) {
         const int y = row_top(list, row);
         const bool levels = row == GAME_LEVELS_ROW || a_set_row(list, row);
-        draw_text(font_medium, levels ? LIGHT : KEY_YELLOW, ROW_LEFT + ROW_TEXT_INDENT, y, ALLEGRO_ALIGN_LEFT,
+        draw_text(font_medium, levels ? LIGHT : KEYS_YELLOW, ROW_LEFT + ROW_TEXT_INDENT, y, ALLEGRO_ALIGN_LEFT,
                   fitted_text(row_text(list, row), ROW_NAME_WIDTH, font_medium));
         if (levels) {
             const int count = row == GAME_LEVELS_ROW ? list.game_level_count
@@ -153,10 +153,10 @@ void draw_rows(const SetList& list)
         }
         // The levels F2 plays, marked with its key in the margin.
         if (chosen_for_f2(list, row))
-            draw_text(font_small, KEY_YELLOW, F2_MARK_X, y + 5, ALLEGRO_ALIGN_CENTRE, "F2");
+            draw_text(font_small, KEYS_YELLOW, F2_MARK_X, y + 5, ALLEGRO_ALIGN_CENTRE, "F2");
         if (row == list.selected)
             al_draw_rounded_rectangle(ROW_LEFT - 6, y - 3, ROW_RIGHT, y + ROW_PITCH - 5, 8, 8,
-                                      colour_of(KEY_YELLOW), 2.0f);
+                                      colour_of(KEYS_YELLOW), 2.0f);
     }
     if (list.names.empty())
         draw_text(font_small, TEXT_GREY, ROW_LEFT, row_top(list, choices(list)) + ROW_PITCH / 2, ALLEGRO_ALIGN_LEFT,
@@ -176,7 +176,7 @@ void draw_naming(const SetList& list)
               list.new_set == NEW_EMPTY ? translate("Nazwa nowego, pustego zestawu:")
                                         : translate("Nazwa zestawu z poziomami gry:"));
     al_draw_filled_rectangle(BOX_LEFT + 40, BOX_TOP + 80, BOX_RIGHT - 40, BOX_TOP + 122, al_map_rgb(0, 0, 0));
-    draw_text(font_medium, KEY_YELLOW, BOX_LEFT + 50, BOX_TOP + 86, ALLEGRO_ALIGN_LEFT, list.typed + "_");
+    draw_text(font_medium, KEYS_YELLOW, BOX_LEFT + 50, BOX_TOP + 86, ALLEGRO_ALIGN_LEFT, list.typed + "_");
     if (!list.word.empty())
         draw_text(font_small, PROBLEM_LIGHT, centre, BOX_TOP + 140, ALLEGRO_ALIGN_CENTRE, list.word);
     draw_text(font_small, TEXT_GREY, centre, BOX_BOTTOM - 40, ALLEGRO_ALIGN_CENTRE,
@@ -208,7 +208,7 @@ void draw_list(const SetList& list)
     draw_board_veil();
     draw_text(font_medium, LIGHT, board_centre_x(), TITLE_Y, ALLEGRO_ALIGN_CENTRE, translate("Twoje zestawy poziomów"));
     draw_rows(list);
-    draw_key_rows(LIST_KEYS, static_cast<int>(std::size(LIST_KEYS)), KEY_X, ACTION_X, KEYS_Y, KEYS_PITCH);
+    draw_key_rows(LIST_KEYS, static_cast<int>(std::size(LIST_KEYS)), LIST_KEY_X, LIST_ACTION_X, KEYS_Y, KEYS_PITCH);
     if (list.screen == LIST_NAMING)
         draw_naming(list);
     else if (list.screen == LIST_REFUSED)
@@ -324,8 +324,9 @@ bool handle_list_input(SetList& list, SetListChoice& choice, bool& done)
     const bool moved = wanted != list.selected;
     list.selected = wanted;
     if (pressed(keys, ALLEGRO_KEY_F2) && (list.selected == GAME_LEVELS_ROW || a_set_row(list, list.selected))) {
-        list.chosen = list.selected == GAME_LEVELS_ROW ? "" : set_of_row(list, list.selected);
-        write_chosen_set(list.chosen);
+        list.f2_set = list.selected == GAME_LEVELS_ROW ? "" : set_of_row(list, list.selected);
+        settings.level_set = list.f2_set;
+        keep_settings();
         return true;
     }
     if (!pressed(keys, ALLEGRO_KEY_ENTER) && clicked_row < 0)

@@ -8,4 +8,6 @@
 // progress and no records. It ends with Esc (the close button, a session
 // ending), with the level cleared, or with the lives used up. The set is
 // not touched; the board and the screen are left as the play leaves them.
+// The player's own keys act during the play only: the editor reads the keys
+// as they are.
 void play_level_test(const EditedSet& set);

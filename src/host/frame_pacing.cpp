@@ -126,9 +126,10 @@ static void measure_drawing(double now)
 // refreshes then follow. A flip is asked for half a refresh before its own,
 // which leaves a 60 Hz screen's flips exactly where its vsync puts them,
 // however the two clocks jitter.
-void show_frame()
+// The picture finished last, shown at the refresh the step clock has
+// reached, or left out where that refresh has gone by.
+static void present_at_refresh(bool drawn)
 {
-    const bool drawn = finish_picture();
     if (!refreshes_started) {
         host_flip();
         refresh_origin = step_clock = host_time();
@@ -153,6 +154,8 @@ void show_frame()
     last_refresh_shown = last_refresh;
 }
 
+void show_frame() { present_at_refresh(finish_picture()); }
+
 void begin_wait()
 {
     if (picture_left_out) {
@@ -175,4 +178,10 @@ void show_frame_during_wait()
 {
     end_wait();
     show_frame();
+}
+
+void show_again_during_wait()
+{
+    end_wait();
+    present_at_refresh(true);
 }

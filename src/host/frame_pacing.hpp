@@ -40,6 +40,10 @@ void end_wait();
 // A picture drawn while a wait goes on (the title's line for a pad that
 // comes or goes): shown at the next refresh.
 void show_frame_during_wait();
+// The picture on screen, drawn over while a wait goes on, shown again at
+// the next refresh; a frame that waits halfway keeps its own picture
+// unfinished.
+void show_again_during_wait();
 
 // Forgets the refreshes: the next flip is shown at once and starts a new
 // clock.

@@ -51,9 +51,11 @@ ALLEGRO_DISPLAY* open_game_window()
     return opened;
 }
 
+bool is_full_screen(ALLEGRO_DISPLAY* window) { return al_get_display_flags(window) & ALLEGRO_FULLSCREEN_WINDOW; }
+
 void toggle_full_screen(ALLEGRO_DISPLAY* window)
 {
-    const bool full = !(al_get_display_flags(window) & ALLEGRO_FULLSCREEN_WINDOW);
+    const bool full = !is_full_screen(window);
     al_set_display_flag(window, ALLEGRO_FULLSCREEN_WINDOW, full);
     if (full)
         al_hide_mouse_cursor(window);

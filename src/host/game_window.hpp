@@ -9,3 +9,4 @@ ALLEGRO_DISPLAY* open_game_window();
 // F11: from the window to full screen and back. Over the full-screen
 // picture the mouse pointer is hidden.
 void toggle_full_screen(ALLEGRO_DISPLAY* window);
+bool is_full_screen(ALLEGRO_DISPLAY* window);

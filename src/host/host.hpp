@@ -7,8 +7,9 @@
 #include "host/samples.hpp"
 
 // Every way the game touches the machine beyond drawing: the clock, the
-// pacing's sleeps, the waits' idling, the keyboard poll (gamepads
-// included), key tests, the flip and starting a sample. The game links one
+// pacing's sleeps, the waits' idling, the keyboard poll (gamepads and the
+// player's own keys included), key tests, the window's focus, the flip,
+// starting a sample and the sound's volume. The game links one
 // implementation: the real one, host/host_allegro.cpp, or the scripted one
 // the tests drive frame by frame. The polled key sets and the clock readings are then the only
 // inputs of a play, so a recorded script replays it. Everything else a host
@@ -27,6 +28,13 @@ void host_idle(double seconds);
 // a key would be.
 void host_poll_keyboard();
 bool host_key_down(int keycode);
+// Whether the key went down since the poll before the last one, even if it
+// is up again: a tap shorter than a frame is seen here when the polled
+// state has already lost it.
+bool host_key_pressed(int keycode);
+// Whether the window lost the keyboard focus (or was minimised) since the
+// poll before the last one.
+bool host_focus_lost();
 // Whether a gamepad was connected at the last poll.
 bool host_gamepad_connected();
 // The mouse as the last poll found it, for the level editor (play never
@@ -49,3 +57,6 @@ const std::string& host_typed_text();
 void host_flip();
 // Fire and forget, centred, played once.
 void host_play_sample(SampleId sample, float gain, float speed);
+// Every sample from now on, and those sounding, at this share of its own
+// gain: 0 is silence, 1 the samples as made.
+void host_set_sound_volume(float volume);

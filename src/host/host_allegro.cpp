@@ -7,15 +7,21 @@
 #include "host/gamepads.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/player_keys.hpp"
 #include "host/pointer.hpp"
 #include "host/samples.hpp"
 #include "host/session_signals.hpp"
 #include "host/window_events.hpp"
 
-// The keyboard and the pads' keys as last polled; every key test reads
-// them. The mouse and the characters typed, likewise.
-static ALLEGRO_KEYBOARD_STATE keyboard;
-static HeldKeys pad_keys;
+// The keys held as last polled (the keyboard's, the pads' and the
+// player's own), the keys that went down since the poll before, and the
+// focus lost in between; every key test reads them.
+static HeldKeys held;
+static HeldKeys pressed;
+static bool focus_lost_at_poll = false;
+// The pads' part of the keys held, to tell their presses.
+static HeldKeys pad_held;
+// The mouse and the characters typed, likewise.
 static PointerState pointer;
 static std::string typed_text;
 
@@ -36,13 +42,26 @@ void host_idle(double seconds) { sleep_until_window_event(seconds); }
 // window whose display is gone has nothing more to ask.
 void host_poll_keyboard()
 {
+    ALLEGRO_KEYBOARD_STATE keyboard;
     al_get_keyboard_state(&keyboard);
     if (!display_lost() && handle_window_events()) {
         present_picture(al_get_backbuffer(display));
         al_flip_display();
     }
-    pad_keys.reset();
-    read_gamepads(pad_keys);
+    held.reset();
+    for (int key = 1; key < ALLEGRO_KEY_MAX; ++key)
+        if (al_key_down(&keyboard, key))
+            held.set(key);
+    // The keyboard says when a key goes down; a pad's buttons are pressed
+    // where the poll finds them newly held.
+    const HeldKeys pad_held_before = pad_held;
+    pad_held.reset();
+    read_gamepads(pad_held);
+    held |= pad_held;
+    add_player_keys(held);
+    pressed = take_keys_gone_down() | (pad_held & ~pad_held_before);
+    add_player_keys(pressed);
+    focus_lost_at_poll = take_focus_lost();
     pointer = display_lost() ? PointerState{} : read_pointer(display);
     typed_text = take_typed_text();
 }
@@ -52,8 +71,12 @@ bool host_key_down(int keycode)
 {
     if (keycode == ALLEGRO_KEY_ESCAPE && (window_close_requested() || session_ending()))
         return true;
-    return al_key_down(&keyboard, keycode) || pad_keys.test(keycode);
+    return keycode > 0 && keycode < ALLEGRO_KEY_MAX && held.test(keycode);
 }
+
+bool host_key_pressed(int keycode) { return keycode > 0 && keycode < ALLEGRO_KEY_MAX && pressed.test(keycode); }
+
+bool host_focus_lost() { return focus_lost_at_poll; }
 
 bool host_gamepad_connected() { return gamepad_connected(); }
 
@@ -80,3 +103,5 @@ void host_play_sample(SampleId sample, float gain, float speed)
     if (ALLEGRO_SAMPLE* playable = playable_sample(sample))
         al_play_sample(playable, gain, 0.0f, speed, ALLEGRO_PLAYMODE_ONCE, nullptr);
 }
+
+void host_set_sound_volume(float volume) { set_sound_volume(volume); }

@@ -154,6 +154,8 @@ bool finish_picture()
 
 void allow_drawing_straight() { straight_allowed = true; }
 
+ALLEGRO_BITMAP* picture_on_screen() { return finished ? finished : screen_target; }
+
 void forget_finished_picture()
 {
     if (straight)

@@ -56,6 +56,9 @@ bool finish_picture();
 void allow_drawing_straight();
 // Back to no picture finished, as in a window that has shown nothing yet.
 void forget_finished_picture();
+// What a present shows: the picture finished last, or, before any, the one
+// being drawn.
+ALLEGRO_BITMAP* picture_on_screen();
 
 // The picture finished last, onto black around it, at the back buffer's
 // size: at a flip, and again for a window resized, switched or uncovered

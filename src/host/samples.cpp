@@ -24,3 +24,9 @@ ALLEGRO_SAMPLE* playable_sample(SampleId id)
         return nullptr;
     return *SAMPLE_FILES[id].loaded;
 }
+
+void set_sound_volume(float volume)
+{
+    if (ALLEGRO_MIXER* mixer = sound_on ? al_get_default_mixer() : nullptr)
+        al_set_mixer_gain(mixer, volume);
+}

@@ -54,3 +54,5 @@ void start_sound();
 // The sample to start for `id`: none while the game is silent or when its
 // file did not load.
 ALLEGRO_SAMPLE* playable_sample(SampleId id);
+// The mixer's gain, over every sample: 0 is silence, 1 the samples as made.
+void set_sound_volume(float volume);

@@ -8,10 +8,15 @@
 
 #include "host/language_choice.hpp"
 #include "world/regular_file.hpp"
+#include "world/settings.hpp"
 
 constexpr const char* TEXT_DOMAIN = "glidora";
 
 static std::string language = UNTRANSLATED;
+// What the environment asked for at the start, before the game spoke any
+// language of its own choosing (which it hands to gettext in LANGUAGE).
+static std::string desktop_language = UNTRANSLATED;
+static std::string catalogs;
 
 // The empty text is gettext's key to the catalog's header: it stays empty.
 const char* translate(const char* text) { return *text ? dgettext(TEXT_DOMAIN, text) : text; }
@@ -25,8 +30,19 @@ void start_translation(const std::string& catalog_dir)
 {
     const LocaleSettings settings = {std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
                                      std::getenv("LANG")};
-    use_language(choose_language(settings, [&](const std::string& name) { return has_catalog(catalog_dir, name); }),
-                 catalog_dir);
+    catalogs = catalog_dir;
+    desktop_language =
+        choose_language(settings, [&](const std::string& name) { return has_catalog(catalog_dir, name); });
+    use_language(desktop_language, catalog_dir);
+}
+
+void speak_language(int choice)
+{
+    const std::string& chosen = choice == LANGUAGE_POLISH    ? SOURCE_LANGUAGE
+                                : choice == LANGUAGE_ENGLISH ? FALLBACK_LANGUAGE
+                                                             : desktop_language;
+    if (chosen != language)
+        use_language(chosen, catalogs);
 }
 
 // gettext reads LANGUAGE only outside the C locale; the chosen language is

@@ -19,6 +19,9 @@ const char* translate(const char* text);
 // Chooses the language from the environment (host/language_choice) among
 // the catalogs of `catalog_dir` and speaks it from then on.
 void start_translation(const std::string& catalog_dir);
+// Speaks the language a player chose (a LanguageChoice of world/settings):
+// the desktop's, as start_translation found it, Polish or English.
+void speak_language(int choice);
 
 // Speaks a language: UNTRANSLATED, Polish, or one with a catalog, whose
 // untranslated texts then read in English. Only the messages' locale

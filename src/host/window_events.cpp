@@ -3,10 +3,13 @@
 #include "host/game_window.hpp"
 #include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
+#include "world/settings.hpp"
 
 static ALLEGRO_DISPLAY* window = nullptr;
 static ALLEGRO_EVENT_QUEUE* window_events = nullptr;
 static bool close_requested = false;
+static HeldKeys keys_gone_down;
+static bool focus_lost = false;
 static std::string typed_text;
 static int mouse_presses = 0;
 
@@ -17,8 +20,8 @@ void watch_window(ALLEGRO_DISPLAY* watched)
     if (!window_events)
         return;
     al_register_event_source(window_events, al_get_display_event_source(watched));
-    // For F11, and to wake a wait when a key goes down: the game itself
-    // polls the keyboard and never reads its events.
+    // For F11, to wake a wait when a key goes down, and for the taps that
+    // come and go between two polls.
     if (al_is_keyboard_installed())
         al_register_event_source(window_events, al_get_keyboard_event_source());
     // For the pads coming and going; their buttons and sticks are polled
@@ -62,10 +65,18 @@ bool handle_window_events()
         case ALLEGRO_EVENT_DISPLAY_SWITCH_IN:
             repaint = true;
             break;
+        // Minimised, the window loses the focus too.
+        case ALLEGRO_EVENT_DISPLAY_SWITCH_OUT:
+            focus_lost = true;
+            break;
         case ALLEGRO_EVENT_KEY_DOWN:
+            if (event.keyboard.keycode > 0 && event.keyboard.keycode < ALLEGRO_KEY_MAX)
+                keys_gone_down.set(event.keyboard.keycode);
             if (event.keyboard.keycode == ALLEGRO_KEY_F11) {
                 take_picture_off_back_buffer();
                 toggle_full_screen(window);
+                settings.full_screen = is_full_screen(window);
+                keep_settings();
                 repaint = true;
             }
             break;
@@ -88,6 +99,20 @@ bool handle_window_events()
 }
 
 bool window_close_requested() { return close_requested; }
+
+HeldKeys take_keys_gone_down()
+{
+    const HeldKeys taken = keys_gone_down;
+    keys_gone_down.reset();
+    return taken;
+}
+
+bool take_focus_lost()
+{
+    const bool taken = focus_lost;
+    focus_lost = false;
+    return taken;
+}
 
 int take_mouse_presses()
 {

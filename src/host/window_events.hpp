@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "host/pad_mapping.hpp"
+
 // What the window asks of the game while it draws and waits: to close, to
-// take a new size, to go full screen; and a gamepad come or gone. The game
-// polls the keyboard and the pads and never reads their events; only the
-// window's and the pads' comings and goings are read, at every poll and
-// flip.
+// take a new size, to go full screen; the focus it lost; a gamepad come or
+// gone; and the keys that went down. The game polls the keyboard and the
+// pads; their events are read, at every poll and flip, only for what a
+// poll cannot see: a key that went down and up again in between.
 
 // From now on the window's close button counts as Esc, wherever Esc is
 // tested.
@@ -19,6 +21,10 @@ void watch_window(ALLEGRO_DISPLAY* watched);
 // True when what the window shows is no longer the picture.
 bool handle_window_events();
 bool window_close_requested();
+// The keys that went down, and whether the window lost the keyboard focus
+// (or was minimised), since the last time these were taken.
+HeldKeys take_keys_gone_down();
+bool take_focus_lost();
 // The printable characters typed since the last call, as UTF-8.
 std::string take_typed_text();
 // Which mouse buttons went down since the last call (bit 0 the left, bit

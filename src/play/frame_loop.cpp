@@ -15,6 +15,7 @@
 #include "view/hud.hpp"
 #include "view/item_layer.hpp"
 #include "view/pause.hpp"
+#include "view/sound_sign.hpp"
 
 // Every attempt the progress file holds from its first frame on: a run
 // killed during it resumes there.
@@ -69,6 +70,8 @@ bool run_frame(PlayState& play)
     if (host_key_down(ALLEGRO_KEY_ESCAPE))
         return false;
     host_poll_keyboard();
+    follow_mute_key();
+    remember_turns(play);
     const bool labyrinth = variant == VARIANT_LABYRINTH;
     // A frame too late for its refresh is played all the same, its picture
     // drawn where nobody looks; but not one that a pause will veil and
@@ -118,6 +121,7 @@ bool run_frame(PlayState& play)
 
     draw_clock(&play.clock_seconds, play.clock_running);
     tick_clock(play);
+    draw_sound_sign();
     check_pause();
     pace_frame(play);
     if (labyrinth && host_key_down(ALLEGRO_KEY_R))

@@ -54,7 +54,7 @@ void test_key_collision(PlayState& play)
     if (play.step != 0 || play.items_left < KEY_COLLISION_MIN_ITEMS)
         return;
     for (const ArrowKey& arrow : ARROW_KEYS) {
-        if (host_key_down(arrow.key) &&
+        if (arrow_held(play, arrow) &&
             board_cell(play.head_col + arrow.d_col, play.head_row + arrow.d_row) >= LOWEST_BODY_CODE)
             play.collided = 1;
     }

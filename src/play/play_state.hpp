@@ -16,6 +16,10 @@ constexpr int MAX_LENGTH = TRAIL_ENTRIES - 1;
 constexpr int LABYRINTH_BASE_SECONDS = FRESH_PROGRESS.clock_seconds;
 constexpr int LABYRINTH_SECONDS_PER_LEVEL = 5;
 
+// Turns pressed during a move wait for a cell boundary; a few presses in a
+// hurry are kept, and the rest forgotten.
+constexpr int MOST_REMEMBERED_TURNS = 2;
+
 // Flags are ints holding 0 or 1. Counters that must act once start at 0 to
 // mean the action is still to come.
 struct PlayState {
@@ -51,6 +55,14 @@ struct PlayState {
     int food_col;
     int food_row;
     int bonus_lives;
+    // A direction pressed during a move is remembered and joins the keys
+    // held at a later cell boundary, one per boundary, in the order
+    // pressed; only while `remember_turns` is 1. `boundary_turn` is the
+    // arrow that joined them at this frame's boundary, 0 for none.
+    int remember_turns;
+    int remembered_turns[MOST_REMEMBERED_TURNS];
+    int remembered_count;
+    int boundary_turn;
     // Where the records set in this run go; none in a play without records.
     RecordKeeper* record_keeper;
     // Writes the progress an exit would leave, at every labyrinth level

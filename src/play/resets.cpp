@@ -2,9 +2,12 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
+#include "play/steering.hpp"
 #include "play/trail.hpp"
 #include "view/background.hpp"
+#include "view/sound_sign.hpp"
 #include "view/transition.hpp"
+#include "world/settings.hpp"
 
 constexpr double REST_FRAME_SECONDS = 0.001;
 
@@ -16,6 +19,7 @@ static void wait_for_enter_or_esc()
         host_poll_keyboard();
         if (host_key_down(ALLEGRO_KEY_ESCAPE))
             return;
+        follow_sound_sign_in_wait();
         if (!host_key_down(ALLEGRO_KEY_ENTER))
             rest_between_polls();
     }
@@ -45,6 +49,7 @@ void start_play_state(PlayState& play, int level_count, std::vector<int>& trail_
     play = PlayState{};
     play.level_count = level_count;
     play.last_tick = host_time();
+    play.remember_turns = settings.turns == TURNS_REMEMBERED;
     allocate_trail(trail_x, trail_y, play);
 }
 
@@ -60,6 +65,7 @@ static void clear_outcome(PlayState& play)
     play.length = 0;
     play.heading = HEADING_NONE;
     play.step = 0;
+    forget_turns(play);
 }
 
 // What every new labyrinth attempt starts from; the head goes back to its

@@ -13,8 +13,9 @@ constexpr double MOVING_FRAME_REST = 0.003;
 void pace_frame(PlayState& play);
 
 // The play record as every new play begins it, before its variant's own
-// set-up: all fields 0 but the level count and the clock read now, and
-// the trail tables made (the two vectors own them from then on).
+// set-up: all fields 0 but the level count, the clock read now and the
+// player's way of turning, and the trail tables made (the two vectors own
+// them from then on).
 void start_play_state(PlayState& play, int level_count, std::vector<int>& trail_x, std::vector<int>& trail_y);
 
 void restart_classic_play(PlayState& play);

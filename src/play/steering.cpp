@@ -45,9 +45,44 @@ void update_head_cell(PlayState& play)
     play.head_row = row_of_y(play.head_y);
 }
 
+// Pressed while the play goes on; an outcome's frozen snake takes no
+// turns, and the next play starts with none remembered.
+void remember_turns(PlayState& play)
+{
+    if (play.remember_turns != 1 || play.outcome != OUTCOME_NONE)
+        return;
+    for (const ArrowKey& arrow : ARROW_KEYS)
+        if (host_key_pressed(arrow.key) && play.remembered_count < MOST_REMEMBERED_TURNS)
+            play.remembered_turns[play.remembered_count++] = arrow.key;
+}
+
+void forget_turns(PlayState& play)
+{
+    play.remembered_count = 0;
+    play.boundary_turn = 0;
+}
+
+// The oldest turn remembered is taken at this boundary, whatever the rules
+// make of it: refused, it is gone.
+static void take_remembered_turn(PlayState& play)
+{
+    play.boundary_turn = 0;
+    if (play.remembered_count == 0)
+        return;
+    play.boundary_turn = play.remembered_turns[0];
+    --play.remembered_count;
+    for (int i = 0; i < play.remembered_count; ++i)
+        play.remembered_turns[i] = play.remembered_turns[i + 1];
+}
+
+bool arrow_held(const PlayState& play, const ArrowKey& arrow)
+{
+    return host_key_down(arrow.key) || play.boundary_turn == arrow.key;
+}
+
 static bool accepts(const PlayState& play, const SteeringKey& rule)
 {
-    if (!host_key_down(rule.arrow.key) || play.*rule.own_lock == 1)
+    if (!arrow_held(play, rule.arrow) || play.*rule.own_lock == 1)
         return false;
     // The classic head goes wherever it is sent; running into something is
     // the collision test's business, not steering's.
@@ -58,6 +93,7 @@ static bool accepts(const PlayState& play, const SteeringKey& rule)
 
 void read_steering_keys(PlayState& play)
 {
+    take_remembered_turn(play);
     for (const SteeringKey& rule : STEERING_KEYS) {
         if (!accepts(play, rule))
             continue;

@@ -21,7 +21,14 @@ constexpr ArrowKey ARROW_KEYS[] = {
 
 // The head: arrow keys into a heading, one pixel a frame, one cell a move.
 void update_head_cell(PlayState& play);
+// Keeps the arrows pressed since the last poll for the boundaries to come.
+void remember_turns(PlayState& play);
+void forget_turns(PlayState& play);
+// The arrows held at a cell boundary, the turn remembered for it among
+// them, decide the heading.
 void read_steering_keys(PlayState& play);
+// Whether the arrow counts as held at this frame's boundary.
+bool arrow_held(const PlayState& play, const ArrowKey& arrow);
 void advance_head(PlayState& play);
 void draw_head(const PlayState& play);
 void finish_move(PlayState& play);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Blocks under a veil while Space is down in the frame's poll, until Enter,
-// an arrow or Esc.
+// Blocks under a veil when the frame's poll found Space down or the window
+// left, until Enter, an arrow or Esc.
 void check_pause();
-// Space is down in the frame's poll: the frame's picture will be veiled
-// and shown, whatever its refresh.
+// The frame's poll asks for the pause: its picture will be veiled and
+// shown, whatever its refresh.
 bool pause_asked();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Bad input and faults, one case a row: each media file missing, cut in half
 # or damaged in its middle; the progress file and the level file written
-# wrong; media/ read-only; no display; no sound device. Every row starts
+# wrong; the settings file damaged or no file at all; media/ read-only; no
+# display; no sound device. Every row starts
 # from a fresh copy of media/ holding the two small test levels, changes it
 # (in the game's folder), runs the game (through a command, where the row
 # names one) and checks what must follow:
@@ -283,7 +284,11 @@ progress file a directory         | stand_in directory media/stg.txt     | - | s
 progress file a pipe              | stand_in pipe media/stg.txt          | - | replaces 1 5 90
 progress file a link to a device  | stand_in device media/stg.txt        | - | replaces 1 5 90
 progress file a dangling link     | stand_in dangling media/stg.txt      | - | replaces 1 5 90
+settings of garbage               | printf 'volume = 400\n\245\245\nturns\nkey_up = r\n' >media/settings.ini | - | play m Right
+settings a directory              | stand_in directory media/settings.ini | - | play m Right
+settings a pipe                   | stand_in pipe media/settings.ini     | - | play m Right
 media read-only                   | printf '2 3 -40 ' >media/stg.txt && chmod -R a-w media && chmod a+rx . .. | player | keeps 2 3 -40
+settings in a read-only media     | chmod -R a-w media && chmod a+rx . .. | player | play m Right
 no display                        | :                                    | env -u DISPLAY | refuse the window
 no sound device                   | :                                    | env ALSOFT_DRIVERS=none | play Right
 TABLE

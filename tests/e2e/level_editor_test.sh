@@ -3,9 +3,10 @@
 # typing, a level drawn with the mouse and the keys (food beside the start
 # cell, an item after it, a wall dragged along the top row) and a second
 # level after it, saved in the level file's exact bytes; the set chosen for
-# F2 in the list of sets, named on the title, and played: the head collects
-# what was drawn, the banner of a cleared level shows, the set's own saved
-# game is written and neither the game's saved game nor its records are.
+# F2 in the list of sets (kept in the settings), named on the title, and
+# played: the head collects what was drawn, the banner of a cleared level
+# shows, the set's own saved game is written and neither the game's saved
+# game nor its records are.
 # Then a damaged set on the command line: its problem on standard error in
 # the level tool's words and status 1, for --levels and --edit alike.
 source "$(dirname "$0")/lib.sh"
@@ -70,8 +71,10 @@ press Escape
 wait_until 10 "the list of sets again" screen_brightens "$SIDE_LOGO" 0.1 1
 sleep 0.5
 press F2
-wait_until 10 "the choice kept" test -f "$WORK/game/media/zestaw.txt"
-[ "$(cat "$WORK/game/media/zestaw.txt")" = e2e-zamek ] || fail "F2 chose '$(cat "$WORK/game/media/zestaw.txt")'"
+chosen() {
+    grep -qx 'level_set = e2e-zamek' "$WORK/game/media/settings.ini" 2>/dev/null
+}
+wait_until 10 "the choice kept in the settings" chosen
 press Escape
 wait_for_title
 wait_until 20 "the set's line on the title" screen_brightens "$TITLE_SET_LINE" 0.01 1

@@ -95,8 +95,8 @@ kill_display() {
 prepare_media() {
     mkdir -p "$WORK/game"
     cp -r "$REPOSITORY/media" "$WORK/game/media"
-    rm -rf "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt" "$WORK/game/media"/stg-*.txt \
-        "$WORK/game/media/levels"
+    rm -rf "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt" "$WORK/game/media/settings.ini" \
+        "$WORK/game/media"/stg-*.txt "$WORK/game/media/levels"
 }
 
 # The game speaks the language of its locale, whatever the tests run in:

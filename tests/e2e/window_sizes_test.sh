@@ -3,7 +3,8 @@
 # named GLIDORA with the game's icon; resized to 1530 x 1050 while the game
 # waits in its pause, it shows the same picture at once, 1.5 times as large;
 # F11 fills the screen with the picture at the largest size that fits,
-# centred on black, and F11 again gives the window back.
+# centred on black, and F11 again gives the window back; the settings keep
+# the last F11, and the next start opens full screen unless they say never.
 source "$(dirname "$0")/lib.sh"
 SCREEN_WIDTH=1920
 SCREEN_HEIGHT=1200
@@ -77,6 +78,8 @@ bars_black() {
         screen_mean "80x$SCREEN_HEIGHT+$((SCREEN_WIDTH - 80))+0" | awk '{ exit !($1 + $2 + $3 < 3) }'
 }
 bars_black || fail "the full-screen picture is not on black bars"
+SETTINGS_FILE="$WORK/game/media/settings.ini"
+grep -qx 'full_screen = yes' "$SETTINGS_FILE" || fail "F11 is not kept in the settings: $(cat "$SETTINGS_FILE")"
 
 press F11
 wait_until 10 "the window back at 1530 x 1050" window_is 1530x1050
@@ -84,6 +87,24 @@ SCALE=1.5
 OFFSET_X=0
 wait_until 10 "the picture back in the window" shows_scaled_picture
 
+grep -qx 'full_screen = no' "$SETTINGS_FILE" || fail "F11 back is not kept in the settings: $(cat "$SETTINGS_FILE")"
+
 press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 echo "window: titled, with its icon, resized, full screen and back, the picture scaled each time"
+
+# --- Full screen at the start, as the last F11 left it, or never ----------------
+full_screen_at_start() {
+    printf 'full_screen_at_start = %s\nfull_screen = yes\n' "$1" >"$SETTINGS_FILE"
+    start_game
+    WINDOW=$(wait_for_window)
+}
+full_screen_at_start remembered
+wait_until 30 "the window filling the screen from the start" window_is "${SCREEN_WIDTH}x$SCREEN_HEIGHT"
+press_until_exit Escape
+full_screen_at_start never
+SCALE=1
+wait_until 60 "the title in the window" screen_brightens "$(picture_region 320x1+350+330)" 0.2 1
+window_is "${SCREEN_WIDTH}x$SCREEN_HEIGHT" && fail "full screen at the start though the settings say never"
+press_until_exit Escape
+echo "full screen at the start as the last F11 left it, and not with never"

@@ -45,7 +45,8 @@ static void make_sandbox()
     // games, the records and the level sets.
     for (const auto& entry : fs::directory_iterator(repository_media())) {
         const std::string name = entry.path().filename().string();
-        if (name != "stg.txt" && name != "rekordy.txt" && name != "levels" && name.rfind("stg-", 0) != 0)
+        if (name != "stg.txt" && name != "rekordy.txt" && name != "settings.ini" && name != "levels" &&
+            name.rfind("stg-", 0) != 0)
             fs::create_symlink(entry.path(), fs::path(sandbox) / "media" / entry.path().filename());
     }
     fs::current_path(sandbox);

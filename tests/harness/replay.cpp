@@ -12,6 +12,7 @@
 #include "world/board.hpp"
 #include "world/geometry.hpp"
 #include "world/progress_file.hpp"
+#include "world/settings.hpp"
 
 #ifndef GLIDORA_SOURCE_DIR
 #error "the replays live in the source tree: GLIDORA_SOURCE_DIR"
@@ -41,34 +42,42 @@ const VariantName VARIANT_NAMES[] = {
     {"labyrinth", LABYRINTH_GEOMETRY},
 };
 
-// Empty when a key of the set has no name.
-std::string key_set_text(const KeySet& held)
+// In the order of the TurnRule values.
+constexpr const char* TURN_RULE_NAMES[] = {"remembered", "held"};
+constexpr char TAP_MARK = '^';
+
+// Empty when a key of the sets has no name.
+std::string key_set_text(const KeySet& held, const KeySet& tapped)
 {
     std::string text;
     std::size_t named = 0;
-    for (const KeyName& k : KEY_NAMES) {
-        if (!held.test(k.key))
-            continue;
-        text += (text.empty() ? "" : "+") + std::string(k.name);
-        ++named;
-    }
-    if (named != held.count())
+    for (const KeySet* set : {&held, &tapped})
+        for (const KeyName& k : KEY_NAMES) {
+            if (!set->test(k.key))
+                continue;
+            text += (text.empty() ? "" : "+") + std::string(set == &tapped ? 1 : 0, TAP_MARK) + k.name;
+            ++named;
+        }
+    if (named != held.count() + tapped.count())
         return "";
     return text.empty() ? "-" : text;
 }
 
-bool read_key_set(const std::string& text, KeySet& held)
+bool read_key_set(const std::string& text, KeySet& held, KeySet& tapped)
 {
     held.reset();
+    tapped.reset();
     if (text == "-")
         return true;
     std::stringstream parts(text);
     std::string part;
     while (std::getline(parts, part, '+')) {
+        KeySet& set = !part.empty() && part[0] == TAP_MARK ? tapped : held;
+        const std::string name = &set == &tapped ? part.substr(1) : part;
         bool known = false;
         for (const KeyName& k : KEY_NAMES) {
-            if (part == k.name) {
-                held.set(k.key);
+            if (name == k.name) {
+                set.set(k.key);
                 known = true;
             }
         }
@@ -170,6 +179,15 @@ Replay read_replay(const std::string& path, std::vector<std::string>& problems)
             const auto begin = rest.find_first_not_of(' ');
             // The progress file ends in a blank, which a line does not show.
             replay.saved = begin == std::string::npos ? "" : rest.substr(begin) + " ";
+        } else if (first == "turns") {
+            std::string rule;
+            words >> rule;
+            replay.turns = -1;
+            for (int r = 0; r < 2; ++r)
+                if (rule == TURN_RULE_NAMES[r])
+                    replay.turns = r;
+            if (replay.turns < 0)
+                problems.push_back(place + "turns are 'remembered' or 'held', not '" + rule + "'");
         } else if (first == "expect") {
             ReplayExpectation expectation{polls, "", {}};
             words >> expectation.label;
@@ -187,17 +205,19 @@ Replay read_replay(const std::string& path, std::vector<std::string>& problems)
             words >> held_text;
             char* end = nullptr;
             const long count = std::strtol(first.c_str(), &end, 10);
-            KeySet held;
-            if (*end != '\0' || count <= 0 || !read_key_set(held_text, held)) {
+            KeySet held, tapped;
+            if (*end != '\0' || count <= 0 || !read_key_set(held_text, held, tapped)) {
                 problems.push_back(place + "'" + line + "' is no run of polls");
                 continue;
             }
-            replay.runs.emplace_back(count, held);
+            replay.runs.push_back({count, held, tapped});
             polls += count;
         }
     }
     if (!started)
         problems.push_back(path + ": no start line");
+    else if (replay.turns < 0)
+        problems.push_back(path + ": no turns line");
     return replay;
 }
 
@@ -209,10 +229,11 @@ bool write_replay(const std::string& path, const Replay& replay, const std::stri
     for (const VariantName& v : VARIANT_NAMES)
         if (v.geometry.variant == replay.variant)
             variant_name = v.name;
-    if (variant_name.empty())
+    if (variant_name.empty() || replay.turns < 0 || replay.turns > 1)
         return false;
     const std::string saved = replay.saved.substr(0, replay.saved.find_last_not_of(' ') + 1);
     text << "start " << variant_name << (saved.empty() ? "" : " " + saved) << '\n';
+    text << "turns " << TURN_RULE_NAMES[replay.turns] << '\n';
     long polls = 0;
     std::size_t next = 0;
     const auto write_expectations = [&] {
@@ -223,13 +244,13 @@ bool write_replay(const std::string& path, const Replay& replay, const std::stri
             text << '\n';
         }
     };
-    for (const auto& [count, held] : replay.runs) {
+    for (const PollRun& run : replay.runs) {
         write_expectations();
-        const std::string held_text = key_set_text(held);
-        if (held_text.empty())
+        const std::string keys_text = key_set_text(run.held, run.tapped);
+        if (keys_text.empty())
             return false;
-        text << count << ' ' << held_text << '\n';
-        polls += count;
+        text << run.count << ' ' << keys_text << '\n';
+        polls += run.count;
     }
     write_expectations();
     std::ofstream file(path, std::ios::binary);
@@ -237,14 +258,20 @@ bool write_replay(const std::string& path, const Replay& replay, const std::stri
     return static_cast<bool>(file.flush());
 }
 
-std::vector<std::pair<long, KeySet>> run_lengths(const std::vector<KeySet>& polls)
+bool operator==(const PollRun& a, const PollRun& b)
 {
-    std::vector<std::pair<long, KeySet>> runs;
-    for (const KeySet& held : polls) {
-        if (!runs.empty() && runs.back().second == held)
-            ++runs.back().first;
+    return a.count == b.count && a.held == b.held && a.tapped == b.tapped;
+}
+
+std::vector<PollRun> run_lengths(const std::vector<KeySet>& polls, const std::vector<KeySet>& taps)
+{
+    std::vector<PollRun> runs;
+    for (std::size_t i = 0; i < polls.size(); ++i) {
+        const KeySet tapped = i < taps.size() ? taps[i] : KeySet{};
+        if (!runs.empty() && runs.back().held == polls[i] && runs.back().tapped == tapped)
+            ++runs.back().count;
         else
-            runs.emplace_back(1, held);
+            runs.push_back({1, polls[i], tapped});
     }
     return runs;
 }
@@ -280,6 +307,7 @@ void start_replay(HeadlessPlay& game, const Replay& replay)
     const VariantGeometry* geometry = geometry_of(replay.variant);
     std::srand(1);
     start_play(game, geometry ? *geometry : LABYRINTH_GEOMETRY, replay.saved.empty() ? nullptr : replay.saved.c_str());
+    game.play.remember_turns = replay.turns == TURNS_REMEMBERED;
 }
 
 bool level_cleared(const PlayState& play)
@@ -291,8 +319,12 @@ ReplayRun play_replay(const Replay& replay)
 {
     HeadlessPlay game;
     start_replay(game, replay);
-    for (const auto& [count, held] : replay.runs)
-        hold_keys(held, static_cast<int>(count));
+    for (const PollRun& run : replay.runs)
+        for (long i = 0; i < run.count; ++i) {
+            if (run.tapped.any())
+                tap_keys(run.tapped);
+            hold_keys(run.held);
+        }
     ReplayRun run;
     std::size_t next = 0;
     long frames_run = 0;

@@ -9,6 +9,8 @@
 //     40 RIGHT          forty polls with the right arrow held
 //     1 -               one poll with nothing held
 //     1 LEFT+UP         keys held together
+//     1 RIGHT+^UP       the up arrow tapped (down and up again) before the
+//                       poll, which finds only the right arrow held
 //
 // It does not record the clock readings: the scripted host's virtual clock
 // is a pure function of the calls the game makes (every reading +0.0005 s,
@@ -26,8 +28,11 @@
 // those of replay_state). A `start` line says how the play begins:
 // `start classic`, `start labyrinth` for a fresh game, or
 // `start labyrinth <level> <lives> <clock>` to resume a progress file, so
-// later levels can be proven the same way. Lines starting with '#' are
-// comments.
+// later levels can be proven the same way. A `turns` line says how the play
+// it was recorded in read the arrows, and the replay reads them the same
+// way: `turns held` (only a key held at a cell boundary turns the snake) or
+// `turns remembered` (a key pressed during a move turns it at the next
+// boundary). Lines starting with '#' are comments.
 //
 // tests/replays/ holds the replays the tests play: level-NN.txt plays level
 // NN of media/mapy.txt from its start to its clear, classic.txt a classic
@@ -50,10 +55,20 @@ struct ReplayExpectation {
     ReplayValues values;
 };
 
+// `count` polls in a row, each finding `held` and each after the keys of
+// `tapped` went down and up again.
+struct PollRun {
+    long count;
+    KeySet held;
+    KeySet tapped;
+};
+bool operator==(const PollRun& a, const PollRun& b);
+
 struct Replay {
     int variant = 0;    // VARIANT_CLASSIC or VARIANT_LABYRINTH
     std::string saved;  // the labyrinth's progress file to resume, empty for a fresh game
-    std::vector<std::pair<long, KeySet>> runs;
+    int turns = -1;     // a TurnRule; none until the file says
+    std::vector<PollRun> runs;
     std::vector<ReplayExpectation> expectations;
 };
 
@@ -65,8 +80,8 @@ Replay read_replay(const std::string& path, std::vector<std::string>& problems);
 // cannot be written or a key held has no name in the format.
 bool write_replay(const std::string& path, const Replay& replay, const std::string& header);
 
-// The polls as runs of equal key sets.
-std::vector<std::pair<long, KeySet>> run_lengths(const std::vector<KeySet>& polls);
+// The polls (and the taps before each) as runs of equal ones.
+std::vector<PollRun> run_lengths(const std::vector<KeySet>& polls, const std::vector<KeySet>& taps = {});
 
 // The fields an expectation may name, as the play holds them now.
 ReplayValues replay_state(const HeadlessPlay& game);

@@ -7,7 +7,9 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/player_keys.hpp"
 #include "host/session_signals.hpp"
+#include "view/sound_sign.hpp"
 
 ScriptedHost host;
 
@@ -24,6 +26,7 @@ void reset_host()
     host = ScriptedHost{};
     reset_frame_pacing();
     forget_finished_picture();
+    forget_sound_sign();
 }
 
 void hold_keys(const KeySet& held, int frames)
@@ -37,6 +40,12 @@ void hold_pads(const PadSet& connected, int frames)
     for (int i = 0; i < frames; ++i)
         host.pad_script.push_back(connected);
 }
+
+static long next_scripted_poll() { return host.polls + static_cast<long>(host.script.size()) + 1; }
+
+void tap_keys(const KeySet& tapped) { host.taps[next_scripted_poll()] |= tapped; }
+
+void lose_focus() { host.focus_losses.insert(next_scripted_poll()); }
 
 void script_poll(const KeySet& held, const PointerState& pointer, const std::string& typed)
 {
@@ -74,6 +83,7 @@ void host_wait_until(double moment)
 
 void host_poll_keyboard()
 {
+    const KeySet before = host.current;
     ++host.polls;
     if (host.polls > host.poll_budget) {
         host.budget_spent = true;
@@ -92,6 +102,12 @@ void host_poll_keyboard()
     }
     for (const PadState& pad : host.pads)
         hold_pad_keys(pad, host.current);
+    add_player_keys(host.current);
+    const auto tapped = host.taps.find(host.polls);
+    KeySet taps = tapped == host.taps.end() ? KeySet{} : tapped->second;
+    add_player_keys(taps);
+    host.pressed = taps | (host.current & ~before);
+    host.focus_lost = host.focus_losses.count(host.polls) > 0;
     if (!host.pointer_script.empty()) {
         host.pointer = host.pointer_script.front();
         host.pointer_script.pop_front();
@@ -103,8 +119,10 @@ void host_poll_keyboard()
         host.typed = host.typed_script.front();
         host.typed_script.pop_front();
     }
-    if (host.recording)
+    if (host.recording) {
         host.recorded_polls.push_back(host.current);
+        host.recorded_taps.push_back(taps & ~host.current);
+    }
     if (host.on_poll)
         host.on_poll();
 }
@@ -116,6 +134,10 @@ bool host_key_down(int keycode)
         return true;
     return host.current.test(keycode);
 }
+
+bool host_key_pressed(int keycode) { return keycode > 0 && keycode < ALLEGRO_KEY_MAX && host.pressed.test(keycode); }
+
+bool host_focus_lost() { return host.focus_lost; }
 
 bool host_gamepad_connected() { return !host.pads.empty(); }
 
@@ -159,3 +181,5 @@ void host_play_sample(SampleId sample, float gain, float speed)
 {
     host.samples.push_back({sample, gain, speed, host.flips, host.now});
 }
+
+void host_set_sound_volume(float volume) { host.sound_volume = volume; }

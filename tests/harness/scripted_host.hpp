@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "host/host.hpp"
@@ -65,6 +67,14 @@ struct ScriptedHost {
     PadSet pads_after_script;
     PadSet pads;
     KeySet current;
+    // Keys that went down and up again just before a poll, by the poll's
+    // number (from 1), and the polls before which the window lost its
+    // focus. Every key held at a poll and not at the one before is pressed
+    // too.
+    std::map<long, KeySet> taps;
+    std::set<long> focus_losses;
+    KeySet pressed;
+    bool focus_lost = false;
     // The mouse and the characters typed, one of each per poll beside the
     // keys; when used up, the mouse stays as `pointer_after_script` and
     // nothing is typed.
@@ -94,11 +104,16 @@ struct ScriptedHost {
     // flips' pacing.
     std::vector<double> slept_until;
     std::vector<SampleStart> samples;
+    // The sound's volume as the game last set it.
+    float sound_volume = 1.0f;
 
-    // Recording: every polled key set (the pads' keys in it), in order. The clock readings need
-    // no record: the virtual clock follows from the polls alone.
+    // Recording: every polled key set (the pads' keys in it), in order, and
+    // the taps of each (keys pressed that the poll did not find held). The
+    // clock readings need no record: the virtual clock follows from the
+    // polls alone.
     bool recording = false;
     std::vector<KeySet> recorded_polls;
+    std::vector<KeySet> recorded_taps;
 };
 
 extern ScriptedHost host;
@@ -110,6 +125,10 @@ void reset_host();
 void hold_keys(const KeySet& held, int frames = 1);
 // Appends `frames` polls of the same pads.
 void hold_pads(const PadSet& connected, int frames = 1);
+// The keys go down and up again, or the window loses its focus, just
+// before the next poll appended to the script.
+void tap_keys(const KeySet& tapped);
+void lose_focus();
 // Appends one poll of keys, mouse and typing together, keeping the three
 // scripts in step (the mouse and the typing scripts are padded to the
 // keys' length first).

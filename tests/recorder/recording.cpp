@@ -4,6 +4,7 @@
 
 #include "helpers/keys.hpp"
 #include "helpers/scoped_swaps.hpp"
+#include "world/settings.hpp"
 
 // The banner of an outcome waits for Enter in the frame that brings its
 // count to this.
@@ -14,6 +15,8 @@ void start_recording(Recording& recording, int variant, const std::string& saved
     recording.replay = Replay{};
     recording.replay.variant = variant;
     recording.replay.saved = saved;
+    // The planner holds every key it means from boundary to boundary.
+    recording.replay.turns = TURNS_HELD;
     start_replay(recording.game, recording.replay);
     host.recording = true;
 }
@@ -43,12 +46,13 @@ KeySet banner_keys(const PlayState& play, bool& closing)
 
 bool write_and_prove(Recording& recording, const std::string& path, const std::string& what)
 {
-    recording.replay.runs = run_lengths(host.recorded_polls);
+    recording.replay.runs = run_lengths(host.recorded_polls, host.recorded_taps);
     const std::string header = "# GLIDORA replay: " + what +
                                ".\n"
                                "# Written by glidora-record-replay; the format is described in "
                                "tests/harness/replay.hpp.\n"
                                "# <count> <keys>: that many polls with those keys held ('-' for none).\n"
+                               "# turns: how the play read the arrows, and the replay reads them.\n"
                                "# expect: the play state once the polls above have been made.\n";
     if (!write_replay(path, recording.replay, header)) {
         std::fprintf(stderr, "%s: cannot be written\n", path.c_str());

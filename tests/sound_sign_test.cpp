@@ -1,0 +1,178 @@
+// The volume and the mute key: the mixer gets the volume of the settings,
+// M turns the sound off and on again in a play, the pause and the title,
+// and a sign says so for a moment, then leaves the picture as it was.
+
+#include <gtest/gtest.h>
+
+#include "app/title_screen.hpp"
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "helpers/scoped_swaps.hpp"
+#include "host/picture_presenter.hpp"
+#include "view/assets.hpp"
+#include "view/sound_sign.hpp"
+#include "world/settings.hpp"
+
+namespace {
+
+using namespace snake;
+
+const KeySet M = keys({ALLEGRO_KEY_M});
+
+// A pixel inside the sign, away from its text, and the sign's fill there.
+constexpr int SIGN_PROBE_X = 12;
+constexpr int SIGN_PROBE_Y = 675;
+const Pixel SIGN_FILL = {20, 30, 24};
+
+struct SoundSign : testing::Test {
+    Settings before = settings;
+
+    SoundSign()
+    {
+        settings = DEFAULT_SETTINGS;
+        settings.volume = 70;
+        remove_media_file("settings.ini");
+    }
+    ~SoundSign() override
+    {
+        settings = before;
+        remove_media_file("settings.ini");
+    }
+};
+
+TEST_F(SoundSign, TheMixerGetsTheVolumeOrNothingWhileMuted)
+{
+    reset_host();
+    apply_sound_volume();
+    EXPECT_FLOAT_EQ(host.sound_volume, 0.7f);
+    settings.muted = 1;
+    apply_sound_volume();
+    EXPECT_FLOAT_EQ(host.sound_volume, 0.0f);
+}
+
+TEST_F(SoundSign, MInAPlayMutesAndUnmutesWithASignThatGoesAgain)
+{
+    HeadlessPlay game;
+    start_labyrinth_on(game);
+    apply_sound_volume();
+    // The level shows from its second frame on.
+    frames(game, NOTHING, 2);
+    const Pixel under_sign = screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y);
+    ASSERT_NE(under_sign, SIGN_FILL);
+
+    ASSERT_TRUE(frame(game, M));
+    EXPECT_EQ(settings.muted, 1);
+    EXPECT_FLOAT_EQ(host.sound_volume, 0.0f);
+    EXPECT_NE(file_contents(sandbox_dir() + "/media/settings.ini").find("muted = yes"), std::string::npos);
+    EXPECT_EQ(screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y), SIGN_FILL);
+    frames(game, M, 30);
+    EXPECT_EQ(settings.muted, 1) << "held, M acts once";
+    frames(game, NOTHING, 70);
+    EXPECT_EQ(screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y), under_sign) << "gone after a second and a half";
+
+    ASSERT_TRUE(frame(game, M));
+    EXPECT_EQ(settings.muted, 0);
+    EXPECT_FLOAT_EQ(host.sound_volume, 0.7f);
+}
+
+// In the pause the sign lies over the veil, and leaves the veil whole.
+TEST_F(SoundSign, MInThePauseShowsTheSignOverTheVeil)
+{
+    HeadlessPlay game;
+    start_labyrinth_on(game);
+    // The frame's poll, then the pause's.
+    hold_keys(SPACE);
+    hold_keys(NOTHING);
+    hold_keys(M);
+    Pixel veiled{}, signed_pixel{}, after{};
+    const long before = host.polls;
+    host.on_poll = [&] {
+        const long poll = host.polls - before;
+        if (poll == 3)
+            veiled = screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y);
+        if (poll == 4)
+            signed_pixel = screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y);
+        if (poll == 5) {
+            host.now += 2.0;
+            hold_keys(NOTHING);
+        }
+        if (poll == 6) {
+            after = screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y);
+            hold_keys(ENTER);
+        }
+    };
+    hold_keys(NOTHING);
+    ASSERT_EQ(run_frames(game, 1), 1);
+    host.on_poll = nullptr;
+    EXPECT_EQ(settings.muted, 1);
+    EXPECT_EQ(signed_pixel, SIGN_FILL);
+    EXPECT_EQ(after, veiled);
+}
+
+// The frame that waits for Enter after a banner is only half drawn: the
+// sign goes onto the picture on screen, and leaves it exactly as it was.
+TEST_F(SoundSign, MInTheWaitAfterABannerSignsThePictureOnScreenAndLeavesItWhole)
+{
+    HeadlessPlay game;
+    start_labyrinth_on(game);
+    clear_board();
+    frames(game, NOTHING, 79);
+    ASSERT_EQ(game.play.outcome, OUTCOME_CLEARED);
+    OwnedBitmap before_wait;
+    Pixel signed_pixel{}, clock_pixel{}, after{};
+    const long before = host.polls;
+    // Each look comes at a poll, before the wait has answered it.
+    host.on_poll = [&] {
+        const long poll = host.polls - before;
+        if (poll == 2)
+            before_wait.reset(al_clone_bitmap(picture_on_screen()));
+        if (poll == 4) {
+            signed_pixel = bitmap_pixel(picture_on_screen(), SIGN_PROBE_X, SIGN_PROBE_Y);
+            clock_pixel = bitmap_pixel(picture_on_screen(), 60, 365);
+            host.now += 2.0;
+        }
+        if (poll == 5)
+            after = bitmap_pixel(picture_on_screen(), SIGN_PROBE_X, SIGN_PROBE_Y);
+    };
+    // The frame's poll, then the wait's: M at the second.
+    hold_keys(NOTHING, 2);
+    hold_keys(M);
+    hold_keys(NOTHING, 2);
+    hold_keys(ENTER);
+    ASSERT_EQ(run_frames(game, 1), 1);
+    host.on_poll = nullptr;
+    ASSERT_TRUE(before_wait);
+    EXPECT_EQ(signed_pixel, SIGN_FILL);
+    EXPECT_EQ(clock_pixel, bitmap_pixel(before_wait.get(), 60, 365)) << "the rest of the picture on screen";
+    EXPECT_EQ(after, bitmap_pixel(before_wait.get(), SIGN_PROBE_X, SIGN_PROBE_Y)) << "whole again";
+}
+
+TEST_F(SoundSign, MOnTheTitleShowsTheSignAndTakesItOffAgain)
+{
+    reset_host();
+    select_variant({0, 0, 0, 0});
+    al_destroy_bitmap(screen_background);
+    al_set_target_bitmap(screen_target);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    Pixel signed_pixel{}, after{};
+    hold_keys(M);
+    hold_keys(NOTHING);
+    host.on_poll = [&] {
+        if (host.polls == 2) {
+            signed_pixel = screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y);
+            host.now += 2.0;
+        }
+        if (host.polls == 3) {
+            after = screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y);
+            hold_keys(ESCAPE);
+        }
+    };
+    hold_keys(NOTHING);
+    run_title_screen(Records{});
+    host.on_poll = nullptr;
+    EXPECT_EQ(settings.muted, 1);
+    EXPECT_EQ(signed_pixel, SIGN_FILL);
+    EXPECT_EQ(after, (Pixel{0, 0, 0}));
+}
+
+}  // namespace
