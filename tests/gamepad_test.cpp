@@ -85,6 +85,11 @@ TEST(GamepadMapping, ButtonsAndDirectionsHoldTheKeysTheyStandFor)
         {"the d-pad left", dpad_at(-1.0f, 0.0f), LEFT},
         {"the d-pad down and right", dpad_at(1.0f, 1.0f), keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_DOWN})},
         {"stick and d-pad together", stick_and_dpad, keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP})},
+        {"the d-pad's up button", pad_pressing({BTN_DPAD_UP}), UP},
+        {"the d-pad's down and left buttons", pad_pressing({BTN_DPAD_DOWN, BTN_DPAD_LEFT}),
+         keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_DOWN})},
+        {"the d-pad's opposite buttons cancel out", pad_pressing({BTN_DPAD_LEFT, BTN_DPAD_RIGHT, BTN_DPAD_UP}), UP},
+        {"all four of them", pad_pressing({BTN_DPAD_UP, BTN_DPAD_DOWN, BTN_DPAD_LEFT, BTN_DPAD_RIGHT}), NOTHING},
     };
     for (const Case& c : cases) {
         KeySet held;
@@ -261,19 +266,32 @@ TEST_F(GamepadPlay, TheDpadAndTheStickSteerTheLabyrinthHead)
     for (int k = 0; k < cell_size; ++k)
         ASSERT_TRUE(pad_frame({PadState{}, dpad_at(-1.0f, 0.0f)}));
     EXPECT_EQ(game.play.head_x, start_x);
+    // A d-pad sent as buttons.
+    for (int k = 0; k < cell_size; ++k)
+        ASSERT_TRUE(pad_frame({pad_pressing({BTN_DPAD_DOWN})}));
+    EXPECT_EQ(game.play.head_y, start_y);
+    EXPECT_EQ(game.play.head_x, start_x);
 }
 
 TEST_F(GamepadPlay, APadPulledOutWithADirectionHeldLetsItGo)
 {
-    start_labyrinth_on(game);
-    const int start_x = game.play.head_x;
-    for (int k = 0; k < cell_size + 5; ++k)
-        ASSERT_TRUE(pad_frame({dpad_at(1.0f, 0.0f)}));
-    // Pulled out mid-move: the head ends the move it is in and stops.
-    for (int k = 0; k < 3 * cell_size; ++k)
-        ASSERT_TRUE(pad_frame({}));
-    EXPECT_EQ(game.play.head_x, start_x + 2 * cell_size);
-    EXPECT_EQ(game.play.step, 0);
+    struct Case {
+        const char* what;
+        PadState holding_right;
+    };
+    for (const Case& c : {Case{"the d-pad's hat", dpad_at(1.0f, 0.0f)},
+                          Case{"the d-pad's button", pad_pressing({BTN_DPAD_RIGHT})}}) {
+        SCOPED_TRACE(c.what);
+        start_labyrinth_on(game);
+        const int start_x = game.play.head_x;
+        for (int k = 0; k < cell_size + 5; ++k)
+            ASSERT_TRUE(pad_frame({c.holding_right}));
+        // Pulled out mid-move: the head ends the move it is in and stops.
+        for (int k = 0; k < 3 * cell_size; ++k)
+            ASSERT_TRUE(pad_frame({}));
+        EXPECT_EQ(game.play.head_x, start_x + 2 * cell_size);
+        EXPECT_EQ(game.play.step, 0);
+    }
 }
 
 TEST_F(GamepadPlay, StartPausesAndTheEndKeysOfThePauseEndItOnThePad)
@@ -283,6 +301,7 @@ TEST_F(GamepadPlay, StartPausesAndTheEndKeysOfThePauseEndItOnThePad)
         PadState ends_it;
     };
     for (const Case& c : {Case{"south, Enter", pad_pressing({BTN_SOUTH})}, Case{"the d-pad", dpad_at(0.0f, -1.0f)},
+                          Case{"the d-pad's button", pad_pressing({BTN_DPAD_LEFT})},
                           Case{"the stick", stick_at(-0.9f, 0.0f)}}) {
         SCOPED_TRACE(c.what);
         start_play(game, CLASSIC_GEOMETRY);

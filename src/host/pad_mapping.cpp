@@ -40,6 +40,14 @@ static void hold_direction_keys(float x, float y, HeldKeys& keys)
         keys.set(ALLEGRO_KEY_DOWN);
 }
 
+// A d-pad sent as four buttons steers as the hat does: each button pushes
+// its axis to the end, so two neighbours hold both arrows; two opposite
+// ones, which a hat cannot send, cancel out.
+static float dpad_button_axis(const PadState& pad, int towards_minus, int towards_plus)
+{
+    return static_cast<float>(pad.buttons.test(towards_plus)) - static_cast<float>(pad.buttons.test(towards_minus));
+}
+
 void hold_pad_keys(const PadState& pad, HeldKeys& keys)
 {
     for (const PadButtonKey& pair : PAD_BUTTON_KEYS)
@@ -47,4 +55,6 @@ void hold_pad_keys(const PadState& pad, HeldKeys& keys)
             keys.set(pair.key);
     hold_direction_keys(pad.stick_x, pad.stick_y, keys);
     hold_direction_keys(pad.dpad_x, pad.dpad_y, keys);
+    hold_direction_keys(dpad_button_axis(pad, BTN_DPAD_LEFT, BTN_DPAD_RIGHT),
+                        dpad_button_axis(pad, BTN_DPAD_UP, BTN_DPAD_DOWN), keys);
 }

@@ -12,8 +12,9 @@
 
 using HeldKeys = std::bitset<ALLEGRO_KEY_MAX>;
 
-// One pad as polled. Buttons by their kernel code; the stick and the d-pad
-// from -1 (left, up) to 1 (right, down).
+// One pad as polled. Buttons by their kernel code, a d-pad sent as four
+// buttons among them; the stick and a d-pad sent as a hat from -1 (left,
+// up) to 1 (right, down).
 struct PadState {
     std::bitset<KEY_CNT> buttons;
     float stick_x = 0.0f, stick_y = 0.0f;
