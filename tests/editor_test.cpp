@@ -202,7 +202,7 @@ TEST_F(EditorPolls, TheLevelsOfTheSetByTheirKeysAndADeletionAfterAYes)
 // changes in the editor.
 TEST_F(EditorPolls, SavingWritesTheSetAndAnUnwritableFolderKeepsTheChanges)
 {
-    fs::remove_all(LEVEL_SETS_DIR);
+    fs::remove_all(level_sets_dir());
     poll(NOTHING, at_cell(4, 4, true));
     poll();
     press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_S});
@@ -211,8 +211,8 @@ TEST_F(EditorPolls, SavingWritesTheSetAndAnUnwritableFolderKeepsTheChanges)
     EXPECT_FALSE(editor.message_is_problem);
 
     // A file where the folder should be: nothing can be written under it.
-    fs::remove_all(LEVEL_SETS_DIR);
-    std::ofstream(LEVEL_SETS_DIR) << "not a folder";
+    fs::remove_all(level_sets_dir());
+    std::ofstream(level_sets_dir()) << "not a folder";
     poll(NOTHING, at_cell(5, 4, true));
     poll();
     press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_S});
@@ -220,8 +220,8 @@ TEST_F(EditorPolls, SavingWritesTheSetAndAnUnwritableFolderKeepsTheChanges)
     EXPECT_TRUE(editor.message_is_problem);
     EXPECT_NE(editor.message.find(editor.set.path), std::string::npos);
     EXPECT_EQ(cell(5, 4), CELL_WALL);
-    EXPECT_EQ(file_contents(LEVEL_SETS_DIR), "not a folder");
-    fs::remove(LEVEL_SETS_DIR);
+    EXPECT_EQ(file_contents(level_sets_dir()), "not a folder");
+    fs::remove(level_sets_dir());
 }
 
 TEST_F(EditorPolls, LeavingWithUnsavedChangesAsksFirst)
@@ -339,7 +339,7 @@ TEST_F(EditorPolls, TheBoardShowsTheLevelAsTheLabyrinthDoes)
 // its unsaved changes go into a set of their own, never over the set.
 TEST_F(EditorPolls, ASessionEndingKeepsTheUnsavedChangesInASetOfTheirOwn)
 {
-    fs::remove_all(LEVEL_SETS_DIR);
+    fs::remove_all(level_sets_dir());
     make_level_sets_dir();
     editor.set.path = level_set_path("próba");
     std::ofstream(editor.set.path, std::ios::binary) << level_file_text(editor.set.levels);
@@ -355,7 +355,7 @@ TEST_F(EditorPolls, ASessionEndingKeepsTheUnsavedChangesInASetOfTheirOwn)
     EXPECT_EQ(file_contents(editor.set.path), saved);
     EXPECT_EQ(file_contents(level_set_path("próba-niezapisany")), level_file_text(editor.set.levels));
     EXPECT_EQ(unsaved_set_name(std::string(40, 'x')), std::string(28, 'x') + "-niezapisany");
-    fs::remove_all(LEVEL_SETS_DIR);
+    fs::remove_all(level_sets_dir());
 }
 
 // A button still down from the click that opened the set (or from the

@@ -99,6 +99,7 @@ touch "$media/mapy.txt"
 cat >"$game" <<'GAME'
 #!/bin/sh
 printf '%s\n' "$PWD" "$@" >"$(dirname "$0")/arguments"
+printf '%s\n' "$GLIDORA_LEVEL_SETS" >"$(dirname "$0")/level-sets"
 GAME
 chmod +x "$game"
 player=$out/home/.local/share/glidora
@@ -116,8 +117,8 @@ done <<'TABLE'
 --levels ../od-ani/zamki.txt|--levels HERE/../od-ani/zamki.txt
 --levels /tmp/zamki.txt|--levels /tmp/zamki.txt
 TABLE
-[ -d "$player/levels" ] && [ "$(readlink "$player/media/levels")" = ../levels ] ||
-    fail "the player's sets are not in levels/ with media/levels linking them"
+[ "$(cat "$(dirname "$game")/level-sets")" = "$player/levels" ] ||
+    fail "the game is told of the player's sets in '$(cat "$(dirname "$game")/level-sets")', not in $player/levels"
 
 for page in glidora.6 glidora.pl.6; do
     grep -q "^\.TH GLIDORA 6 [0-9-]* \"GLIDORA $version\" " "$manual/$page" ||

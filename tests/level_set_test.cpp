@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -170,18 +171,22 @@ TEST(LevelSet, ANameIsMendedBeforeAFileIsMadeOfIt)
     EXPECT_EQ(set_name_of("zamki"), "zamki");
     EXPECT_EQ(level_set_path("Zamki Ani"), "media/levels/Zamki Ani.txt");
     EXPECT_EQ(set_progress_path("Zamki Ani"), "media/stg-Zamki Ani.txt");
+    // The installed game's launcher names the player's own folder.
+    setenv("GLIDORA_LEVEL_SETS", "/home/ania/.local/share/glidora/levels", 1);
+    EXPECT_EQ(level_set_path("Zamki Ani"), "/home/ania/.local/share/glidora/levels/Zamki Ani.txt");
+    unsetenv("GLIDORA_LEVEL_SETS");
 }
 
 TEST(LevelSet, TheListHoldsTheSetsOfTheFolderByName)
 {
-    fs::remove_all(LEVEL_SETS_DIR);
+    fs::remove_all(level_sets_dir());
     EXPECT_TRUE(level_set_names().empty()) << "no folder yet";
     ASSERT_TRUE(make_level_sets_dir());
     for (const char* file : {"b.txt", "a.txt", "notes.md", ".hidden.txt", "half.txt.tmp"})
-        write_file(std::string(LEVEL_SETS_DIR) + "/" + file, level_file_text({empty_grid()}));
-    fs::create_directory(std::string(LEVEL_SETS_DIR) + "/folder.txt");
+        write_file(level_sets_dir() + "/" + file, level_file_text({empty_grid()}));
+    fs::create_directory(level_sets_dir() + "/folder.txt");
     EXPECT_EQ(level_set_names(), (std::vector<std::string>{"a", "b"}));
-    fs::remove_all(LEVEL_SETS_DIR);
+    fs::remove_all(level_sets_dir());
 }
 
 }  // namespace

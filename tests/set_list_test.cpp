@@ -30,10 +30,10 @@ struct SetListPolls : PlayOnATinyScreen {
     {
         reset_host();
         host.poll_budget = TEST_POLL_BUDGET;
-        fs::remove_all(LEVEL_SETS_DIR);
+        fs::remove_all(level_sets_dir());
         make_level_sets_dir();
     }
-    void TearDown() override { fs::remove_all(LEVEL_SETS_DIR); }
+    void TearDown() override { fs::remove_all(level_sets_dir()); }
 
     // A key pressed in one poll and let go in the next.
     static void press(int key)

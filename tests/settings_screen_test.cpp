@@ -161,7 +161,7 @@ TEST_F(SettingsScreen, TheLanguageIsSpokenAtOnce)
 // title the settings go back to.
 TEST_F(SettingsScreen, TheLastRowChoosesTheSetF2Plays)
 {
-    std::filesystem::remove_all(LEVEL_SETS_DIR);
+    std::filesystem::remove_all(level_sets_dir());
     ASSERT_TRUE(make_level_sets_dir());
     for (const char* name : {"Wieże", "Zamki"})
         std::ofstream(level_set_path(name), std::ios::binary) << level_file_text({empty_grid()});
@@ -176,7 +176,7 @@ TEST_F(SettingsScreen, TheLastRowChoosesTheSetF2Plays)
     run_title({NOTHING, F3, NOTHING, UP, NOTHING, RIGHT, NOTHING, ESCAPE, NOTHING, NOTHING, keys({ALLEGRO_KEY_F1})});
     EXPECT_EQ(settings.level_set, "") << "round again to the game's own levels";
     EXPECT_TRUE(playing_game_levels());
-    std::filesystem::remove_all(LEVEL_SETS_DIR);
+    std::filesystem::remove_all(level_sets_dir());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "world/level_set.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -148,16 +149,32 @@ std::string mended_set_name(const std::string& wanted)
     return name.substr(0, end);
 }
 
-std::string set_name_of(const std::string& path)
+// A file name without the sets' suffix, or empty when it has none.
+static std::string without_suffix(const std::string& file)
 {
-    std::string name = fs::path(path).filename().string();
     const std::string suffix = LEVEL_SET_SUFFIX;
-    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        name.resize(name.size() - suffix.size());
-    return mended_set_name(name);
+    if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return "";
+    return file.substr(0, file.size() - suffix.size());
 }
 
-std::string level_set_path(const std::string& name) { return std::string(LEVEL_SETS_DIR) + "/" + name + LEVEL_SET_SUFFIX; }
+std::string set_name_of(const std::string& path)
+{
+    const std::string file = fs::path(path).filename().string();
+    const std::string name = without_suffix(file);
+    return mended_set_name(name.empty() ? file : name);
+}
+
+constexpr const char* LEVEL_SETS_IN_MEDIA = "media/levels";
+constexpr const char* LEVEL_SETS_VARIABLE = "GLIDORA_LEVEL_SETS";
+
+std::string level_sets_dir()
+{
+    const char* named = std::getenv(LEVEL_SETS_VARIABLE);
+    return named && *named ? named : LEVEL_SETS_IN_MEDIA;
+}
+
+std::string level_set_path(const std::string& name) { return level_sets_dir() + "/" + name + LEVEL_SET_SUFFIX; }
 
 std::string set_progress_path(const std::string& name) { return "media/stg-" + name + ".txt"; }
 
@@ -165,13 +182,9 @@ std::vector<std::string> level_set_names()
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(LEVEL_SETS_DIR, error)) {
-        const std::string file = entry.path().filename().string();
-        const std::string suffix = LEVEL_SET_SUFFIX;
-        if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
-        const std::string name = file.substr(0, file.size() - suffix.size());
-        if (mended_set_name(name) == name && is_regular_file(entry.path().c_str()))
+    for (const auto& entry : fs::directory_iterator(level_sets_dir(), error)) {
+        const std::string name = without_suffix(entry.path().filename().string());
+        if (!name.empty() && mended_set_name(name) == name && is_regular_file(entry.path().c_str()))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -181,6 +194,6 @@ std::vector<std::string> level_set_names()
 bool make_level_sets_dir()
 {
     std::error_code error;
-    fs::create_directories(LEVEL_SETS_DIR, error);
-    return fs::is_directory(LEVEL_SETS_DIR, error);
+    fs::create_directories(level_sets_dir(), error);
+    return fs::is_directory(level_sets_dir(), error);
 }

@@ -2,18 +2,20 @@
 
 // A level set: levels in the level file's very layout, one file a set. The
 // player's own sets are kept in one folder, each named for its set
-// (media/levels/NAME.txt; for an installed game the launcher makes that
-// media/levels/ a link to the player's data folder), and each keeps its
-// saved game beside the game's own (media/stg-NAME.txt), in the progress
-// file's format.
+// (NAME.txt), and each keeps its saved game beside the game's own
+// (media/stg-NAME.txt), in the progress file's format.
 
 #include <string>
 #include <vector>
 
 #include "world/level_grid.hpp"
 
-constexpr const char* LEVEL_SETS_DIR = "media/levels";
 constexpr const char* LEVEL_SET_SUFFIX = ".txt";
+
+// The folder of the player's sets: the one the launcher names in
+// GLIDORA_LEVEL_SETS (the installed game's, in the player's data folder),
+// or media/levels beside the saved game.
+std::string level_sets_dir();
 
 // Far more than the largest set there can be (552 levels of 1107 bytes);
 // a file larger still is refused without being read further.
