@@ -83,8 +83,10 @@ choose_variant F2
 press_until Right 30 "the cleared banner" banner_is cleared
 press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS: $(cat "$WORK/stderr")"
+# Esc in the banner's last frames leaves on level 1, in the wait after it
+# on level 2: either is the set's own game, with all five lives.
 case $(cat "$WORK/game/media/stg-e2e-zamek.txt" 2>/dev/null) in
-    "2 5 "*) ;;
+    "1 5 "* | "2 5 "*) ;;
     *) fail "the set's saved game holds '$(cat "$WORK/game/media/stg-e2e-zamek.txt" 2>/dev/null)'" ;;
 esac
 [ ! -e "$WORK/game/media/stg.txt" ] || fail "the game's own saved game was written: $(cat "$WORK/game/media/stg.txt")"
