@@ -45,6 +45,12 @@ bool host_key_down(int keycode) { return keycode != 0 && keycode == held_key; }
 bool host_key_pressed(int keycode) { return host_key_down(keycode) && keycode != key_held_before; }
 bool host_focus_lost() { return false; }
 bool host_gamepad_connected() { return false; }
+PointerState host_pointer() { return {}; }
+const std::string& host_typed_text()
+{
+    static const std::string nothing;
+    return nothing;
+}
 
 void host_flip()
 {

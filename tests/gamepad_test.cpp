@@ -68,8 +68,9 @@ TEST(GamepadMapping, ButtonsAndDirectionsHoldTheKeysTheyStandFor)
         {"Start: Space", pad_pressing({BTN_START}), SPACE},
         {"Select: Esc and nothing else", pad_pressing({BTN_SELECT}), ESCAPE},
         {"west: F3, the settings", pad_pressing({BTN_WEST}), keys({ALLEGRO_KEY_F3})},
+        {"the left shoulder: F4, the title's level editor", pad_pressing({BTN_TL}), keys({ALLEGRO_KEY_F4})},
         {"the other buttons stand for nothing",
-         pad_pressing({BTN_TL, BTN_TR, BTN_TL2, BTN_TR2, BTN_MODE, BTN_THUMBL, BTN_THUMBR}), NOTHING},
+         pad_pressing({BTN_TR, BTN_TL2, BTN_TR2, BTN_MODE, BTN_THUMBL, BTN_THUMBR}), NOTHING},
         {"two buttons at once", pad_pressing({BTN_EAST, BTN_START}), keys({ALLEGRO_KEY_F2, ALLEGRO_KEY_SPACE})},
         {"a stick resting off its centre", stick_at(0.25f, -0.28f), NOTHING},
         {"a stick just inside its dead zone", stick_at(0.39f, 0.0f), NOTHING},
@@ -122,8 +123,8 @@ TEST(GamepadMapping, APadAddsToTheKeyboardAtEachPoll)
 
 // Runs the title screen on `polls` of pads alone, pads connected before it
 // starts as given; `on_flip` looks at each picture shown.
-void run_title_with_pads(const PadSet& at_start, std::initializer_list<PadSet> polls,
-                         std::function<void()> on_flip = nullptr)
+TitleChoice run_title_with_pads(const PadSet& at_start, std::initializer_list<PadSet> polls,
+                                std::function<void()> on_flip = nullptr)
 {
     reset_host();
     select_variant({0, 0, 0, 0});
@@ -135,21 +136,24 @@ void run_title_with_pads(const PadSet& at_start, std::initializer_list<PadSet> p
         hold_pads(pads);
     host.poll_budget = TEST_POLL_BUDGET;
     host.on_flip = std::move(on_flip);
-    run_title_screen(Records{});
+    const TitleChoice choice = run_title_screen(Records{});
     host.on_flip = nullptr;
+    return choice;
 }
 
-TEST(GamepadTitle, SouthAndEastChooseTheVariantsAndSelectLeaves)
+TEST(GamepadTitle, SouthAndEastChooseTheVariantsTheLeftShoulderTheEditorAndSelectLeaves)
 {
     struct Case {
         PadState pad;
         int variant;
+        TitleChoice choice;
     };
     TinyScreen tiny;
-    for (const Case& c : {Case{pad_pressing({BTN_SOUTH}), VARIANT_CLASSIC},
-                          Case{pad_pressing({BTN_EAST}), VARIANT_LABYRINTH},
-                          Case{pad_pressing({BTN_SELECT}), VARIANT_NONE}}) {
-        run_title_with_pads({PadState{}}, {{PadState{}}, {PadState{}}, {c.pad}});
+    for (const Case& c : {Case{pad_pressing({BTN_SOUTH}), VARIANT_CLASSIC, TITLE_PLAY},
+                          Case{pad_pressing({BTN_EAST}), VARIANT_LABYRINTH, TITLE_PLAY},
+                          Case{pad_pressing({BTN_TL}), VARIANT_NONE, TITLE_EDIT},
+                          Case{pad_pressing({BTN_SELECT}), VARIANT_NONE, TITLE_LEAVE}}) {
+        EXPECT_EQ(run_title_with_pads({PadState{}}, {{PadState{}}, {PadState{}}, {c.pad}}), c.choice);
         EXPECT_EQ(variant, c.variant);
         // Select's Esc, like the key, is acted on at the next pass, before
         // it polls again.
@@ -178,8 +182,8 @@ TEST(GamepadTitle, AConnectedPadAddsOneLineUnderEverythingElse)
     run_title_with_pads({PadState{}}, {{pad_pressing({BTN_SELECT})}});
     const std::vector<int> rows = rows_differing(without_pad, screen_background);
     ASSERT_FALSE(rows.empty()) << "the line is drawn";
-    EXPECT_GE(rows.front(), 510);
-    EXPECT_LT(rows.back(), 537);
+    EXPECT_GE(rows.front(), 535);
+    EXPECT_LT(rows.back(), 562);
     // Centred, in the grey of the way out above it.
     int left = 1024, right = 0, brightest = 0;
     for (int y = rows.front(); y <= rows.back(); ++y)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The layers of src/, top to bottom: a file includes from its own folder and
-# from the folders below it, never from one above. Lists every include that
-# climbs, with its place, and fails when there is one.
+# from the folders below it, never from one above. The level editor (edit)
+# is a mode of its own beside the program shell (app), which starts it: the
+# shell may include it, the editor never includes the shell. Lists every
+# include that climbs, with its place, and fails when there is one.
 # Usage: include_order_test.sh SOURCE_DIR
 set -euo pipefail
 src=$1/src
-layers=(app play view host world)
+layers=(app edit play view host world)
 
 rank() {
     local i

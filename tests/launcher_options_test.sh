@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The launcher's own options, answered before it looks for the game: the
 # version the project is built as, the help in the player's language, and
-# status 2 for anything else. The manual pages carry the same version.
+# status 2 for anything else; the game's own options handed on, a file by
+# its whole path, to a stand-in game. The manual pages carry the same
+# version.
 # Usage: launcher_options_test.sh LAUNCHER MANUAL_DIR VERSION CATALOG_DIR LAUNCHER_TO_CATALOGS
+#        LAUNCHER_TO_GAME LAUNCHER_TO_MEDIA
 set -euo pipefail
 manual=$2
 version=$3
@@ -51,9 +54,9 @@ while read -r lang usage words; do
     fi
     run "$lang" --help
     [ "$status" -eq 0 ] && [ ! -s "$out/stderr" ] || fail "--help in $lang: status $status, $(cat "$out/stderr")"
-    head -n 1 "$out/stdout" | grep -q "^$usage glidora \[--help | --version\]$" ||
+    head -n 1 "$out/stdout" | grep -q "^$usage glidora \[--help | --version | --edit \[FILE\] | --levels FILE\]$" ||
         fail "--help in $lang starts with '$(head -n 1 "$out/stdout")'"
-    for word in $words F1 F2 F11 Enter Esc R; do
+    for word in $words F1 F2 F4 F11 Enter Esc R --edit --levels; do
         grep -qw -- "$word" "$out/stdout" || fail "--help in $lang says nothing of $word"
     done
 done <<'TABLE'
@@ -69,7 +72,7 @@ if has_locale pl_PL.UTF-8; then
         fail "a wrong option in Polish gave status $status and '$(cat "$out/stderr")'"
 fi
 
-for arguments in "-h" "--help --version" "--version x" "x" "--"; do
+for arguments in "-h" "--help --version" "--version x" "x" "--" "--levels" "--edit a b" "--edit -x" "--levels --edit"; do
     # shellcheck disable=SC2086 # the arguments are split on purpose
     run C.UTF-8 $arguments
     [ "$status" -eq 2 ] && grep -q '^usage: glidora' "$out/stderr" && [ ! -s "$out/stdout" ] ||
@@ -87,8 +90,38 @@ env -i PATH="$out/no-gettext" LANG=pl_PL.UTF-8 "$out/no-gettext/sh" "$launcher" 
 [ "$status" -eq 0 ] && head -n 1 "$out/stdout" | grep -q '^Usage: glidora' ||
     fail "without gettext --help gave status $status: $(head -n 3 "$out/stdout")"
 
+# The game's own options go on to the game, which runs in the player's
+# folder: a file named from where the player stands goes by its whole path.
+game=$(realpath -m "$out/bin/$6")
+media=$(realpath -m "$out/bin/$7")
+mkdir -p "$(dirname "$game")" "$media" "$out/here"
+touch "$media/mapy.txt"
+cat >"$game" <<'GAME'
+#!/bin/sh
+printf '%s\n' "$PWD" "$@" >"$(dirname "$0")/arguments"
+printf '%s\n' "$GLIDORA_LEVEL_SETS" >"$(dirname "$0")/level-sets"
+GAME
+chmod +x "$game"
+player=$out/home/.local/share/glidora
+while IFS='|' read -r arguments expected; do
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    (cd "$out/here" && run C.UTF-8 $arguments)
+    # shellcheck disable=SC2086 # the words of the table, split
+    want=$(printf '%s ' "$player" ${expected//HERE/$out/here})
+    [ "$(tr '\n' ' ' <"$(dirname "$game")/arguments")" = "$want" ] ||
+        fail "'$arguments' reached the game as '$(cat "$(dirname "$game")/arguments")', not '$want'"
+done <<'TABLE'
+|
+--edit|--edit
+--edit zamki.txt|--edit HERE/zamki.txt
+--levels ../od-ani/zamki.txt|--levels HERE/../od-ani/zamki.txt
+--levels /tmp/zamki.txt|--levels /tmp/zamki.txt
+TABLE
+[ "$(cat "$(dirname "$game")/level-sets")" = "$player/levels" ] ||
+    fail "the game is told of the player's sets in '$(cat "$(dirname "$game")/level-sets")', not in $player/levels"
+
 for page in glidora.6 glidora.pl.6; do
     grep -q "^\.TH GLIDORA 6 [0-9-]* \"GLIDORA $version\" " "$manual/$page" ||
         fail "$page does not carry version $version: $(grep '^\.TH' "$manual/$page")"
 done
-echo "the launcher answers --version ($version), --help in two languages and refuses the rest"
+echo "the launcher answers --version ($version), --help in two languages, hands --edit and --levels on and refuses the rest"

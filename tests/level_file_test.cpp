@@ -9,7 +9,7 @@
 
 #include "harness/headless.hpp"
 #include "helpers/special_files.hpp"
-#include "level_layout.hpp"
+#include "world/level_layout.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 

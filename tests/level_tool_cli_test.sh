@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The level tool as a level designer meets it: its exit statuses, a pack
 # that refuses bad sources and leaves the old file whole, a check that
-# names where a fault lies, and show, which prints a source back.
+# names where a fault lies, show, which prints a source back, and prove,
+# which gives the route planner's word on each level.
 # Usage: level_tool_cli_test.sh TOOL REPOSITORY
 set -euo pipefail
 tool=$(realpath "$1")
@@ -62,6 +63,22 @@ diff <(grep -v '^;' out.txt) <(grep -v '^;' "$repository"/levels/02-*.txt | tr -
 run show before.txt 3
 [ "$status" -eq 1 ] || fail "show of a level the file does not hold: status $status"
 
+# prove: the two shipped levels are proven, each on a line of its own with
+# the planner's time and the countdown; a level walled off is not.
+run prove before.txt
+[ "$status" -eq 0 ] || fail "prove of two shipped levels: status $status: $(cat err.txt)"
+[ "$(grep -c '^before.txt: level [12]: proven: the route planner clears it in [0-9][0-9]:[0-9][0-9] of its 01:[34][05] countdown' out.txt)" -eq 2 ] ||
+    fail "prove does not name both levels' clears: $(cat out.txt)"
+run prove before.txt 2
+[ "$status" -eq 0 ] && [ "$(wc -l <out.txt)" -eq 1 ] || fail "prove of one level: status $status: $(cat out.txt)"
+sed '1,17s/  [12]/  0/g' before.txt >bare.txt
+run prove bare.txt
+[ "$status" -eq 1 ] || fail "prove of a level with nothing to collect: status $status"
+grep -q '^bare.txt: level 1: not proven: nothing to collect' err.txt || fail "the bare level is not named: $(cat err.txt)"
+grep -q '^bare.txt: level 2: proven' out.txt || fail "the good level after it is not proven: $(cat out.txt)"
+run prove "$repository/media/mapy.txt" 99
+[ "$status" -eq 1 ] || fail "prove of a level the file does not hold: status $status"
+
 run frobnicate
 [ "$status" -eq 2 ] || fail "an unknown command: status $status"
-echo "pack, check and show behave"
+echo "pack, check, show and prove behave"

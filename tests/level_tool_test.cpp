@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "harness/headless.hpp"
-#include "level_check.hpp"
-#include "level_layout.hpp"
+#include "world/level_check.hpp"
+#include "world/level_layout.hpp"
 #include "level_source.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"

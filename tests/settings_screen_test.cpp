@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/language_setting.hpp"
+#include "app/levels_in_play.hpp"
 #include "app/settings_screen.hpp"
 #include "app/title_screen.hpp"
 #include "harness/headless.hpp"
@@ -18,6 +21,9 @@
 #include "view/assets.hpp"
 #include "view/sound_sign.hpp"
 #include "world/geometry.hpp"
+#include "world/level_file.hpp"
+#include "world/level_layout.hpp"
+#include "world/level_set.hpp"
 #include "world/settings.hpp"
 
 namespace {
@@ -148,6 +154,29 @@ TEST_F(SettingsScreen, TheLanguageIsSpokenAtOnce)
     EXPECT_EQ(language_in_use(), "en");
     EXPECT_STREQ(translate("wersja tradycyjna"), "classic mode");
     EXPECT_NE(saved().find("language = en"), std::string::npos);
+}
+
+// The last row chooses the levels F2 plays: the game's own, then the
+// player's sets by name, round again; kept in the file, and named on the
+// title the settings go back to.
+TEST_F(SettingsScreen, TheLastRowChoosesTheSetF2Plays)
+{
+    std::filesystem::remove_all(level_sets_dir());
+    ASSERT_TRUE(make_level_sets_dir());
+    for (const char* name : {"Wieże", "Zamki"})
+        std::ofstream(level_set_path(name), std::ios::binary) << level_file_text({empty_grid()});
+    TinyScreen tiny;
+    run_title({NOTHING, F3, NOTHING, UP, NOTHING, RIGHT, NOTHING, RIGHT, NOTHING, ESCAPE, NOTHING, NOTHING,
+               keys({ALLEGRO_KEY_F2})});
+    EXPECT_EQ(settings.level_set, "Zamki");
+    EXPECT_NE(saved().find("level_set = Zamki"), std::string::npos) << saved();
+    EXPECT_EQ(set_in_play(), "Zamki") << "the title plays it at once";
+    EXPECT_EQ(level_file_in_play(), level_set_path("Zamki"));
+
+    run_title({NOTHING, F3, NOTHING, UP, NOTHING, RIGHT, NOTHING, ESCAPE, NOTHING, NOTHING, keys({ALLEGRO_KEY_F1})});
+    EXPECT_EQ(settings.level_set, "") << "round again to the game's own levels";
+    EXPECT_TRUE(playing_game_levels());
+    std::filesystem::remove_all(level_sets_dir());
 }
 
 }  // namespace

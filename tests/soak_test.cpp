@@ -26,8 +26,8 @@
 #include "helpers/keys.hpp"
 #include "helpers/scoped_swaps.hpp"
 #include "helpers/seeker.hpp"
-#include "level_layout.hpp"
 #include "world/fixed_random.hpp"
+#include "world/level_layout.hpp"
 #include "world/level_file.hpp"
 
 namespace {

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/levels_in_play.hpp"
 #include "app/records_line.hpp"
 #include "app/title_screen.hpp"
 #include "harness/headless.hpp"
@@ -15,6 +18,8 @@
 #include "helpers/records.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
+#include "world/level_layout.hpp"
+#include "world/level_set.hpp"
 
 namespace {
 
@@ -22,8 +27,8 @@ using namespace snake;
 
 // The fades blend the whole picture 163 times; where only the choice
 // matters they go to a one-pixel screen.
-void run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target,
-                    const Records& records = Records{})
+TitleChoice run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target,
+                           const Records& records = Records{})
 {
     ALLEGRO_BITMAP* const screen = screen_target;
     screen_target = target;
@@ -34,9 +39,10 @@ void run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target 
     al_clear_to_color(al_map_rgb(0, 0, 0));
     for (const KeySet& held : polls)
         host.script.push_back(held);
-    run_title_screen(records);
+    const TitleChoice choice = run_title_screen(records);
     screen_target = screen;
     al_set_target_bitmap(screen_target);
+    return choice;
 }
 
 TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
@@ -45,18 +51,23 @@ TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
         std::initializer_list<KeySet> polls;
         int variant, cell_size, board_x, board_y;
         long polls_done;
+        TitleChoice choice;
     };
     ALLEGRO_BITMAP* one_pixel = al_create_bitmap(1, 1);
     for (const Case& c : {
-             Case{{keys({ALLEGRO_KEY_F1})}, VARIANT_CLASSIC, 39, 185, 20, 1},
-             Case{{keys({ALLEGRO_KEY_F2})}, VARIANT_LABYRINTH, 40, 170, 10, 1},
-             Case{{NOTHING, NOTHING, keys({ALLEGRO_KEY_F2})}, VARIANT_LABYRINTH, 40, 170, 10, 3},
-             Case{{keys({ALLEGRO_KEY_F1, ALLEGRO_KEY_F2})}, VARIANT_CLASSIC, 39, 185, 20, 1},
+             Case{{keys({ALLEGRO_KEY_F1})}, VARIANT_CLASSIC, 39, 185, 20, 1, TITLE_PLAY},
+             Case{{keys({ALLEGRO_KEY_F2})}, VARIANT_LABYRINTH, 40, 170, 10, 1, TITLE_PLAY},
+             Case{{NOTHING, NOTHING, keys({ALLEGRO_KEY_F2})}, VARIANT_LABYRINTH, 40, 170, 10, 3, TITLE_PLAY},
+             Case{{keys({ALLEGRO_KEY_F1, ALLEGRO_KEY_F2})}, VARIANT_CLASSIC, 39, 185, 20, 1, TITLE_PLAY},
              // Esc is tested before the poll, F1 on it: F1 wins the race.
-             Case{{keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_F1})}, VARIANT_CLASSIC, 39, 185, 20, 1},
-             Case{{ESCAPE}, VARIANT_NONE, 0, 0, 0, 1},
+             Case{{keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_F1})}, VARIANT_CLASSIC, 39, 185, 20, 1, TITLE_PLAY},
+             Case{{ESCAPE}, VARIANT_NONE, 0, 0, 0, 1, TITLE_LEAVE},
+             // F4 opens the editor, with no variant chosen; the variants'
+             // keys go before it.
+             Case{{NOTHING, keys({ALLEGRO_KEY_F4})}, VARIANT_NONE, 0, 0, 0, 2, TITLE_EDIT},
+             Case{{keys({ALLEGRO_KEY_F4, ALLEGRO_KEY_F2})}, VARIANT_LABYRINTH, 40, 170, 10, 1, TITLE_PLAY},
          }) {
-        run_title_with(c.polls, one_pixel);
+        EXPECT_EQ(run_title_with(c.polls, one_pixel), c.choice);
         EXPECT_EQ(variant, c.variant);
         EXPECT_EQ(cell_size, c.cell_size);
         EXPECT_EQ(board_x, c.board_x);
@@ -105,13 +116,13 @@ TEST(TitleScreen, ThePictureHoldsTheTitleTheFrameAndTheHead)
     EXPECT_LT(after.r + after.g + after.b, 6);
 }
 
-// Under the way out, F3 names the settings: centred, in the way out's grey,
-// and nothing else below it without a pad.
+// Under the way out, F3 names the settings: centred, in the way out's grey
+// (the editor's line under it has a test of its own).
 TEST(TitleScreen, ALineUnderTheWayOutNamesTheSettings)
 {
     run_title_with({ESCAPE});
     int left = 1024, right = 0, top = 700, bottom = 0, brightest = 0;
-    for (int y = 482; y < 700; ++y)
+    for (int y = 482; y < 508; ++y)
         for (int x = 0; x < 1024; ++x) {
             const Pixel p = bitmap_pixel(screen_background, x, y);
             if (p.r + p.g + p.b == 0)
@@ -212,6 +223,73 @@ TEST(TitleScreen, TheRecordsLineIsDrawnCentredInPlaceOfTheInvitation)
         EXPECT_NEAR(box.brightest, 150, 10) << "the credit line's grey";
     }
     al_destroy_bitmap(one_pixel);
+}
+
+// A set of the player's own named on the command line, for F2.
+void play_set_named(const std::string& name)
+{
+    const std::string path = sandbox_dir() + "/" + name + ".txt";
+    std::ofstream(path, std::ios::binary) << level_file_text({empty_grid()});
+    std::vector<std::string> problems;
+    ASSERT_TRUE(use_command_line_set(path, problems));
+    follow_level_choice();
+}
+
+// The editor's line is the third under the frame, centred in the grey of
+// the way out, under the settings' line; a set of the player's that F2
+// plays is named in the last line, in the keys' yellow, and only then.
+TEST(TitleScreen, TheEditorsKeyAndTheSetF2PlaysHaveLinesOfTheirOwn)
+{
+    struct Band {
+        int left = 1024, right = -1;
+        int brightest = 0;
+        bool grey = true;
+    };
+    const auto band = [](int top, int bottom) {
+        Band found;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                const Pixel p = bitmap_pixel(screen_background, x, y);
+                if (p.r + p.g + p.b == 0)
+                    continue;
+                found.left = std::min(found.left, x);
+                found.right = std::max(found.right, x);
+                found.brightest = std::max({found.brightest, p.r, p.g});
+                found.grey = found.grey && p.r == p.g && p.g == p.b;
+            }
+        return found;
+    };
+    ALLEGRO_BITMAP* one_pixel = al_create_bitmap(1, 1);
+    run_title_with({ESCAPE}, one_pixel);
+    const Band editor_line = band(508, 532);
+    EXPECT_TRUE(editor_line.grey);
+    EXPECT_EQ(editor_line.brightest, 100);
+    EXPECT_NEAR((editor_line.left + editor_line.right) / 2, 510, 2);
+    const Band settings_line = band(483, 508);
+    EXPECT_TRUE(settings_line.grey);
+    EXPECT_EQ(settings_line.brightest, 100);
+    EXPECT_EQ(band(562, 700).right, -1) << "no set named while the game's own levels are played";
+
+    play_set_named("Zamki Ani");
+    run_title_with({ESCAPE}, one_pixel);
+    const Band set_line = band(562, 600);
+    ASSERT_GT(set_line.right, 0);
+    EXPECT_FALSE(set_line.grey);
+    EXPECT_EQ(set_line.brightest, 190);
+    const int width = al_get_text_width(font_small, "F2 gra poziomy zestawu „Zamki Ani”");
+    EXPECT_NEAR(set_line.right - set_line.left, width, 4);
+    EXPECT_NEAR((set_line.left + set_line.right) / 2, 510, 2);
+
+    // A name too long for the screen is cut to leave it a margin.
+    play_set_named(std::string(SET_NAME_MAX_LETTERS, 'W'));
+    run_title_with({ESCAPE}, one_pixel);
+    const Band long_line = band(562, 600);
+    EXPECT_GE(long_line.left, 60);
+    EXPECT_LE(long_line.right, 1024 - 60);
+    al_destroy_bitmap(one_pixel);
+    std::vector<std::string> problems;
+    use_command_line_set("", problems);
+    follow_level_choice();
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ const Placed PLACED_TEXTS[] = {
     {"wersja LABIRYNT", &font_medium, 440, ALLEGRO_ALIGN_LEFT, 351, 669},
     {"Esc – wyjście", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"F3 – ustawienia", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
-    {"Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia", &font_small, 510, ALLEGRO_ALIGN_CENTRE,
-     SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"F4 – edytor poziomów", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia, LB – edytor poziomów", &font_small, 510,
+     ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"Zbierz wszystko, zanim skończy się czas.", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
      1020 - SCREEN_MARGIN},
     {"Czas Gry", &font_small, 96, ALLEGRO_ALIGN_CENTRE, 24, 166},
@@ -99,6 +100,7 @@ const Placed PLACED_TEXTS[] = {
     {"Klawisz: w prawo", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
     {"Klawisz: pauza", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
     {"Klawisz: powtórka", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Poziomy w F2", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
     {"zapamiętane", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"tylko trzymane klawisze", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"tak", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
@@ -107,6 +109,7 @@ const Placed PLACED_TEXTS[] = {
     {"nigdy", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"jak w systemie", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"brak", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"poziomy gry", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"Naciśnij klawisz (Esc – bez zmiany)", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
      1020 - SCREEN_MARGIN},
     {"Ten klawisz należy już do innej czynności", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
@@ -119,6 +122,47 @@ const Placed PLACED_TEXTS[] = {
     // The sound's sign, inside its frame from 8 to 168.
     {"Dźwięk wyłączony", &font_small, 88, ALLEGRO_ALIGN_CENTRE, 11, 165},
     {"Dźwięk włączony", &font_small, 88, ALLEGRO_ALIGN_CENTRE, 11, 165},
+    // The level editor's panel, 14 to 156 as the play screen's: the kinds
+    // under their icons, the proof's lines.
+    {"puste", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"ściana", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"przedmiot", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"jedzenie", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Nic do zebrania", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Planer liczy...", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Planer: klawisz P", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Planer się poddał", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Nie ma trasy", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Udowodniony", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Bez dowodu", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Nie sprawdzony", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    // Over the board (170 to 1010): the help's closing line, the words
+    // under the board, the questions in their box (300 to 880), the list
+    // of sets and its boxes (240 to 940).
+    {"Dowolny klawisz: powrót do poziomu", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
+    {"Tu zaczyna wąż: to pole zostaje puste.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
+    {"Zapisano.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
+    {"Zestaw jest pełny: więcej poziomów plik nie policzy.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
+    {"Zestaw ma zawsze co najmniej jeden poziom.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
+    {"Zapisać zmiany?", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
+    {"Zapisać zmiany przed wyjściem?", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
+    {"T – tak, usuń     N – nie", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
+    {"T – tak     N – nie, wyjdź bez nich     Esc – wróć", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
+    {"T – tak     N – nie", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
+    {"Twoje zestawy poziomów", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
+    {"Poziomy gry", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
+    {"+ nowy, pusty zestaw", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
+    {"+ nowy zestaw: kopia poziomów gry", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
+    {"Nie masz jeszcze własnych zestawów poziomów.", &font_small, 200, ALLEGRO_ALIGN_LEFT, 200, 1000},
+    {"Nazwa nowego, pustego zestawu:", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
+    {"Nazwa zestawu z poziomami gry:", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
+    {"Enter – utwórz     Esc – wróć", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
+    {"Znaki, których nazwa pliku nie zniesie, zamieniono na '-'.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 250,
+     930},
+    {"Nazwa musi mieć choć jedną literę lub cyfrę.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
+    {"Zestaw o tej nazwie już jest.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
+    {"Ten plik nie jest zestawem poziomów:", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
+    {"Nic w nim nie zmieniono. Enter – dalej", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
 };
 
 TEST(TranslationFit, TheEnglishCatalogIsAmongThoseMeasured)
@@ -162,7 +206,72 @@ const KeyLines KEY_TABLES[] = {
       {"Esc:", "opuść grę"}},
      18,
      150},
+    // The level editor's panel and the list of sets' (16 to 154).
+    {{{"Spacja:", "maluj"},
+      {"1-4:", "rodzaj"},
+      {"PgDn:", "następny"},
+      {"PgUp:", "poprzedni"},
+      {"Ctrl+Z:", "cofnij"},
+      {"T:", "test"},
+      {"Ctrl+S:", "zapisz"},
+      {"F1:", "klawisze"},
+      {"Esc:", "wyjdź"},
+      {"Strzałki:", "wybór"},
+      {"Enter:", "otwórz"},
+      {"F2:", "graj nim"}},
+     16,
+     154},
 };
+
+// The editor's help over the board: each key in the left column, up to the
+// right one's start, and what it does from there to the board's edge.
+const std::pair<const char*, const char*> HELP_LINES[] = {
+    {"Strzałki, mysz", "kursor"},
+    {"Spacja, Enter, lewy", "maluj wybranym rodzajem (trzymane: linia)"},
+    {"Delete, prawy", "wyczyść pole (trzymane: linia)"},
+    {"1 2 3 4, Tab", "puste, ściana, przedmiot, jedzenie"},
+    {"Ctrl+Z, Ctrl+Y", "cofnij, ponów"},
+    {"PgUp, PgDn", "poprzedni, następny poziom"},
+    {"Ctrl+N", "nowy pusty poziom za tym"},
+    {"Ctrl+D", "kopia tego poziomu za nim"},
+    {"Ctrl+PgUp, Ctrl+PgDn", "przesuń poziom wcześniej, później"},
+    {"Ctrl+Delete", "usuń poziom"},
+    {"T", "zagraj w ten poziom (nic się nie zapisze)"},
+    {"P", "sprawdź poziom planerem tras"},
+    {"Ctrl+S", "zapisz zestaw"},
+    {"Esc", "wyjdź z edytora"},
+    {"Pad", "krzyżak: kursor, A: maluj, B: wyczyść, Y: rodzaj"},
+};
+constexpr int HELP_KEY_X = 200;
+constexpr int HELP_ACTION_X = 460;
+constexpr int BOARD_RIGHT_MARGIN = 1000;
+
+// The formats of the editor and the title with the widest values they can
+// show: 552 levels, a snake board of 356 pieces, the longest countdown
+// (90 + 5 x 552 seconds) and a planner's clock, and a set's name.
+struct PlacedFormat {
+    const char* format;
+    std::string widest;
+    ALLEGRO_FONT** font;
+    int x;
+    int align;
+    int room_left;
+    int room_right;
+};
+
+std::string filled_in(const char* format, const std::string& value)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, value.c_str());
+    return text;
+}
+
+std::string filled_in(const char* format, int a, int b = 0)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
 
 TEST(TranslationFit, AKeyAndWhatItDoesKeepABlankBetweenThem)
 {
@@ -227,6 +336,50 @@ TEST(TranslationFit, TheNumberOfLevelsFitsTheGapLeftForIt)
     }
 }
 
+TEST(TranslationFit, TheEditorsHelpKeepsItsTwoColumnsApartAndOnTheBoard)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    const int blank = al_get_text_width(font_small, " ");
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        for (const auto& [key, action] : HELP_LINES) {
+            SCOPED_TRACE(language + ": " + translate(key) + " | " + translate(action));
+            EXPECT_LE(ink_of(font_small, translate(key), HELP_KEY_X, ALLEGRO_ALIGN_LEFT).right + blank, HELP_ACTION_X);
+            EXPECT_LE(ink_of(font_small, translate(action), HELP_ACTION_X, ALLEGRO_ALIGN_LEFT).right, BOARD_RIGHT_MARGIN);
+        }
+    }
+}
+
+TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        const std::vector<std::pair<std::string, Placed>> lines = {
+            {filled_in(translate("Poziom %d/%d"), 552, 552), {"", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156}},
+            {filled_in(translate("Do zebrania: %d"), 356), {"", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156}},
+            {filled_in(translate("Odcięte: %d"), 356), {"", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156}},
+            {filled_in(translate("Limit: %s"), "47:30"), {"", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156}},
+            {filled_in(translate("Planer: %s"), "48:48"), {"", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156}},
+            {filled_in(translate("Usunąć poziom %d?"), 552), {"", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 310, 870}},
+            {filled_in(translate("poziomy: %d"), 552), {"", &font_small, 976, ALLEGRO_ALIGN_RIGHT, 860, 980}},
+            {filled_in(translate("F2 gra poziomy zestawu „%s”"), "Zamki Ani"),
+             {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
+            {filled_in(translate("Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."),
+                       "media/levels/Zamki Ani.txt"),
+             {"", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000}},
+        };
+        for (const auto& [text, placed] : lines) {
+            SCOPED_TRACE(language + ": " + text);
+            const Ink ink = ink_of(*placed.font, text, placed.x, placed.align);
+            EXPECT_GE(ink.left, placed.room_left);
+            EXPECT_LE(ink.right, placed.room_right);
+        }
+    }
+}
+
 // The line is put together from formats, each translated on its own.
 TEST(TranslationFit, TheRecordsLineReadsInEnglish)
 {
@@ -278,8 +431,17 @@ TEST(TranslationFit, TheLoudestVolumeFitsItsColumn)
 // start-up's messages and the lost display's go to the console.)
 TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
 {
-    std::set<std::string> measured = {"Poziom %d", "Rekordy: %s", "LABIRYNT: %s",        "wąż %s",
-                                      "czas %s",   "poziom %s",   "wygrana z zapasem %s", "%d %%"};
+    std::set<std::string> measured = {"Poziom %d",    "Rekordy: %s",       "LABIRYNT: %s",
+                                      "wąż %s",       "czas %s",           "poziom %s",
+                                      "wygrana z zapasem %s", "%d %%",
+                                      "Poziom %d/%d", "Do zebrania: %d",   "Odcięte: %d",
+                                      "Limit: %s",    "Planer: %s",        "Usunąć poziom %d?",
+                                      "poziomy: %d",  "F2 gra poziomy zestawu „%s”",
+                                      "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."};
+    for (const auto& [key, action] : HELP_LINES) {
+        measured.insert(key);
+        measured.insert(action);
+    }
     for (const Placed& placed : PLACED_TEXTS)
         measured.insert(placed.text);
     for (const KeyLines& table : KEY_TABLES)

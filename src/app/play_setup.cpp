@@ -1,10 +1,8 @@
 #include "app/play_setup.hpp"
 
 #include "app/saved_game.hpp"
-#include "host/host.hpp"
-#include "play/trail.hpp"
+#include "play/resets.hpp"
 #include "view/background.hpp"
-#include "world/settings.hpp"
 
 static void set_up_classic(PlayState& play)
 {
@@ -23,11 +21,7 @@ static void set_up_labyrinth(PlayState& play)
 
 void set_up_play(PlayState& play, int level_count, std::vector<int>& trail_x, std::vector<int>& trail_y)
 {
-    play = PlayState{};
-    play.level_count = level_count;
-    play.last_tick = host_time();
-    play.remember_turns = settings.turns == TURNS_REMEMBERED;
-    allocate_trail(trail_x, trail_y, play);
+    start_play_state(play, level_count, trail_x, trail_y);
     if (variant == VARIANT_LABYRINTH)
         set_up_labyrinth(play);
     else

@@ -50,6 +50,6 @@ void save_game_on_exit(int lives, int clock_seconds)
 void save_checkpoint(const PlayState& play)
 {
     if (variant == VARIANT_LABYRINTH)
-        save_progress_to(player_file(PROGRESS_FILE_NAME).c_str(),
-                         game_finished(play) ? FRESH_PROGRESS : Progress{level, play.lives, play.clock_seconds});
+        save_progress_to(progress_file_in_use().c_str(), game_finished(play) ? FRESH_PROGRESS
+                                                            : Progress{level, play.lives, play.clock_seconds});
 }

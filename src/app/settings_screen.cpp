@@ -3,7 +3,9 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/language_setting.hpp"
 #include "host/frame_pacing.hpp"
@@ -18,6 +20,7 @@
 #include "view/sounds.hpp"
 #include "world/geometry.hpp"
 #include "world/key_names.hpp"
+#include "world/level_set.hpp"
 #include "world/settings.hpp"
 
 // The title's colours: its heading green, the keys' yellow, the texts'
@@ -32,7 +35,7 @@ constexpr unsigned char FRAME_RGB[] = {50, 100, 50};
 
 constexpr int HEADING_Y = 50;
 constexpr int FIRST_ROW_Y = 115;
-constexpr int ROW_PITCH = 38;
+constexpr int ROW_PITCH = 35;
 constexpr int LABEL_X = 150;
 constexpr int VALUE_X = 560;
 constexpr int FRAME_LEFT = 130;
@@ -50,7 +53,8 @@ enum SettingRow : int {
     ROW_FULL_SCREEN = 3,
     ROW_LANGUAGE = 4,
     ROW_FIRST_KEY = 5,
-    ROW_COUNT = ROW_FIRST_KEY + ACTION_COUNT,
+    ROW_LEVEL_SET = ROW_FIRST_KEY + ACTION_COUNT,
+    ROW_COUNT = ROW_LEVEL_SET + 1,
 };
 
 constexpr const char* HEADING = translatable("USTAWIENIA");
@@ -61,7 +65,7 @@ constexpr const char* ROW_LABELS[ROW_COUNT] = {
     translatable("Język"),            translatable("Klawisz: w górę"),
     translatable("Klawisz: w dół"),   translatable("Klawisz: w lewo"),
     translatable("Klawisz: w prawo"), translatable("Klawisz: pauza"),
-    translatable("Klawisz: powtórka"),
+    translatable("Klawisz: powtórka"), translatable("Poziomy w F2"),
 };
 
 // The words of each choice, in the order of its setting's values.
@@ -72,6 +76,10 @@ constexpr const char* FULL_SCREEN_WORDS[] = {translatable("jak po ostatnim F11")
 constexpr const char* LANGUAGE_WORDS[LANGUAGE_CHOICES] = {translatable("jak w systemie"), "Polski", "English"};
 constexpr const char* VOLUME_FORMAT = translatable("%d %%");
 constexpr const char* NO_KEY_WORD = translatable("brak");
+// TRANSLATORS: the levels F2 plays when no set of the player's is chosen.
+constexpr const char* GAME_LEVELS_WORD = translatable("poziomy gry");
+// A set's name leaves the value a margin inside the chosen row's frame.
+constexpr int LEVEL_SET_WIDTH = FRAME_RIGHT - VALUE_X - 10;
 
 constexpr const char* HINTS[] = {
     translatable("Strzałki w górę i w dół – wybór, w lewo i w prawo – zmiana"),
@@ -91,6 +99,14 @@ struct Screen {
 
 static ALLEGRO_COLOR colour(const unsigned char (&rgb)[3]) { return al_map_rgb(rgb[0], rgb[1], rgb[2]); }
 
+static std::string fitted_set_name(const std::string& name)
+{
+    std::string fitted = name;
+    while (!fitted.empty() && al_get_text_width(font_medium, (fitted + "…").c_str()) > LEVEL_SET_WIDTH)
+        drop_last_letter(fitted);
+    return fitted == name ? name : fitted + "…";
+}
+
 static std::string value_text(int row)
 {
     switch (row) {
@@ -107,6 +123,8 @@ static std::string value_text(int row)
         return translate(FULL_SCREEN_WORDS[settings.full_screen_at_start]);
     case ROW_LANGUAGE:
         return translate(LANGUAGE_WORDS[settings.language]);
+    case ROW_LEVEL_SET:
+        return settings.level_set.empty() ? translate(GAME_LEVELS_WORD) : fitted_set_name(settings.level_set);
     default: {
         const int key = settings.action_keys[row - ROW_FIRST_KEY];
         return key ? key_label(key) : translate(NO_KEY_WORD);
@@ -143,6 +161,18 @@ static void draw_screen(const Screen& screen)
 
 static int cycled(int value, int count, int step) { return (value + step + count) % count; }
 
+// The game's own levels, then the player's sets by name; a chosen set that
+// is gone is left for the next one over.
+static void change_level_set(int step)
+{
+    std::vector<std::string> choices = level_set_names();
+    choices.insert(choices.begin(), "");
+    const auto at = std::find(choices.begin(), choices.end(), settings.level_set);
+    const int count = static_cast<int>(choices.size());
+    const int from = at == choices.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - choices.begin());
+    settings.level_set = choices[static_cast<std::size_t>(cycled(from, count, step))];
+}
+
 static void change_volume(int step)
 {
     const int volume = settings.volume + step * VOLUME_STEP;
@@ -175,6 +205,9 @@ static void change_setting(int row, int step)
     case ROW_LANGUAGE:
         settings.language = cycled(settings.language, LANGUAGE_CHOICES, step);
         speak_chosen_language();
+        break;
+    case ROW_LEVEL_SET:
+        change_level_set(step);
         break;
     default:
         return;
@@ -236,7 +269,7 @@ static bool follow_keys(Screen& screen)
         take_key(screen);
         return !screen.asking_for_key;
     }
-    const bool on_key_row = screen.row >= ROW_FIRST_KEY;
+    const bool on_key_row = screen.row >= ROW_FIRST_KEY && screen.row < ROW_LEVEL_SET;
     const char* const note_before = screen.note;
     screen.note = nullptr;
     if (host_key_pressed(ALLEGRO_KEY_ESCAPE) || host_key_pressed(ALLEGRO_KEY_F3)) {

@@ -70,6 +70,11 @@ static void release_display_and_bitmaps()
 void shutdown_game(int lives, int clock_seconds)
 {
     save_game_on_exit(lives, clock_seconds);
+    close_game();
+}
+
+void close_game()
+{
     fade_to_black();
     if (display_lost())
         leave_without_display();

@@ -4,5 +4,9 @@
 // display and the bitmaps. Fonts and samples go with the library at exit.
 void shutdown_game(int lives, int clock_seconds);
 
+// The same without the save: after the level editor, which plays nothing
+// that is saved.
+void close_game();
+
 // The 55 frames of veils over whatever is on screen (step 2 of the above).
 void fade_to_black();

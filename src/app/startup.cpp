@@ -16,6 +16,7 @@
 #include "host/gamepads.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/player_keys.hpp"
+#include "host/pointer.hpp"
 #include "host/problem_report.hpp"
 #include "host/process_start.hpp"
 #include "host/samples.hpp"
@@ -137,6 +138,7 @@ bool init_game(int* level_count)
     if (!al_install_keyboard())
         report(translate("cannot be opened"), translate("the keyboard"));
     start_gamepads();
+    start_pointer();
     if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())
         report(translate("cannot be initialised"), translate("Allegro's add-ons"));
     start_sound();
@@ -164,7 +166,7 @@ bool init_game(int* level_count)
 
     *level_count = count_levels();
     if (*level_count < 1)
-        report(translate("missing or holds no level"), LEVEL_FILE);
+        report(translate("missing or holds no level"), level_file_in_play().c_str());
     answer_lost_display();
     if (!healthy)
         show_reported_problems();

@@ -3,6 +3,10 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "app/levels_in_play.hpp"
 #include "app/records_line.hpp"
 #include "app/settings_screen.hpp"
 #include "host/frame_pacing.hpp"
@@ -15,6 +19,7 @@
 #include "view/sound_sign.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
+#include "world/level_set.hpp"
 
 // Four columns wider than the window; the extra ones are never seen.
 constexpr int TITLE_WIDTH = 1024;
@@ -48,6 +53,11 @@ static const TitleText TITLE_TEXTS_IN_FRAME[] = {
     {&font_small, 100, 100, 100, TITLE_CENTRE_X, 460, ALLEGRO_ALIGN_CENTRE, translatable("Esc – wyjście")},
 };
 
+// The level editor's key, two lines under the way out: the line between
+// them is the settings'.
+constexpr TitleText EDITOR_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 510, ALLEGRO_ALIGN_CENTRE,
+                                   translatable("F4 – edytor poziomów")};
+
 // The first credit line, with its text made from the records.
 constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE, ""};
 
@@ -56,14 +66,25 @@ constexpr TitleText SETTINGS_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X,
                                      translatable("F3 – ustawienia")};
 
 // Under everything else, while a gamepad is connected: its buttons for the
-// choices, named as the common pads print them (south A, east B, west X).
+// choices, named as the common pads print them (south A, east B, west X,
+// the left shoulder LB).
+// TRANSLATORS: the title's line for a connected gamepad, at most 900
+// pixels wide.
 constexpr const char* PAD_CHOICES_TEXT =
-    translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia");
-constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 510, ALLEGRO_ALIGN_CENTRE,
+    translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia, LB – edytor poziomów");
+constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 535, ALLEGRO_ALIGN_CENTRE,
                                         PAD_CHOICES_TEXT};
-// The band of the picture the line lies in, below everything else.
-constexpr int PAD_LINE_TOP = 507;
-constexpr int PAD_LINE_BOTTOM = 537;
+// The band of the picture the line lies in, below everything else but the
+// set's line.
+constexpr int PAD_LINE_TOP = 532;
+constexpr int PAD_LINE_BOTTOM = 562;
+
+// Under everything, while F2 plays a set of the player's rather than the
+// game's own levels: which one, in the keys' yellow.
+// TRANSLATORS: the title's line naming the player's own level set that F2
+// plays; the set's name goes in place of %s.
+constexpr TitleText SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 565, ALLEGRO_ALIGN_CENTRE,
+                                translatable("F2 gra poziomy zestawu „%s”")};
 static bool pad_line_shown = false;
 
 static void draw_title_text(const TitleText& text, const char* words)
@@ -72,6 +93,22 @@ static void draw_title_text(const TitleText& text, const char* words)
 }
 
 static void draw_title_text(const TitleText& text) { draw_title_text(text, translate(text.text)); }
+
+// The set's line, its name cut to leave the line a margin on the screen.
+static std::string set_line_text(const std::string& set_name)
+{
+    constexpr int MOST_WIDTH = TITLE_WIDTH - 2 * 60;
+    std::string name = set_name;
+    for (;;) {
+        const int length = std::snprintf(nullptr, 0, translate(SET_LINE.text), name.c_str());
+        std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+        std::snprintf(text.data(), text.size(), translate(SET_LINE.text), name.c_str());
+        text.pop_back();
+        if (name.empty() || al_get_text_width(font_small, text.c_str()) <= MOST_WIDTH)
+            return text;
+        drop_last_letter(name);
+    }
+}
 
 static void compose_title_picture(const Records& records)
 {
@@ -86,6 +123,9 @@ static void compose_title_picture(const Records& records)
         draw_title_text(text);
     draw_title_text(RECORDS_CREDIT_LINE, records_credit_line(records).c_str());
     draw_title_text(SETTINGS_LINE);
+    draw_title_text(EDITOR_LINE);
+    if (!set_in_play().empty())
+        draw_title_text(SET_LINE, set_line_text(set_in_play()).c_str());
     pad_line_shown = host_gamepad_connected();
     if (pad_line_shown)
         draw_title_text(PAD_CHOICES_LINE);
@@ -149,15 +189,10 @@ static void follow_pad_line()
     show_frame_during_wait();
 }
 
-enum TitleChoice : int {
-    TITLE_LEAVE = 0,
-    TITLE_VARIANT = 1,
-    TITLE_SETTINGS = 2,
-};
-
 // Esc is tested before the poll, so it acts one pass after it is seen (with
-// no rest in between); F1 wins over F2. F3 acts as it goes down: held on,
-// it does not take the player back to the settings just left.
+// no rest in between); F1 wins over F2. F3 and F4 act as they go down:
+// held on, they do not take the player back to the settings or the editor
+// just left.
 static TitleChoice choose_variant()
 {
     for (;;) {
@@ -168,14 +203,16 @@ static TitleChoice choose_variant()
         follow_sound_sign_in_wait();
         if (host_key_down(ALLEGRO_KEY_F1)) {
             select_variant(CLASSIC_GEOMETRY);
-            return TITLE_VARIANT;
+            return TITLE_PLAY;
         }
         if (host_key_down(ALLEGRO_KEY_F2)) {
             select_variant(LABYRINTH_GEOMETRY);
-            return TITLE_VARIANT;
+            return TITLE_PLAY;
         }
         if (host_key_pressed(ALLEGRO_KEY_F3))
             return TITLE_SETTINGS;
+        if (host_key_pressed(ALLEGRO_KEY_F4))
+            return TITLE_EDIT;
         if (!host_key_down(ALLEGRO_KEY_ESCAPE))
             rest_between_polls();
     }
@@ -190,18 +227,22 @@ static TitleChoice wait_for_variant()
 }
 
 // Back from the settings the title comes up from black as at the start, in
-// the language the settings may have changed.
-void run_title_screen(const Records& records)
+// the language and naming the levels the settings may have changed.
+TitleChoice run_title_screen(const Records& records)
 {
     compose_title_picture(records);
     fade_in();
-    while (wait_for_variant() == TITLE_SETTINGS) {
+    TitleChoice choice = wait_for_variant();
+    while (choice == TITLE_SETTINGS) {
         run_settings_screen();
+        follow_level_choice();
         al_destroy_bitmap(screen_background);
         compose_title_picture(records);
         al_clear_to_color(al_map_rgb(0, 0, 0));
         fade_in();
         sound_sign_painted_over();
+        choice = wait_for_variant();
     }
     fade_out();
+    return choice;
 }

@@ -2,9 +2,16 @@
 
 #include "world/records_file.hpp"
 
-// Composes the title picture, fades it in, waits for F1, F2 or Esc (or the
-// pad buttons that stand for them, named by a line while a pad is there) and
-// fades out. F1 and F2 set the variant and the board geometry; Esc leaves
-// them 0. F3 opens the settings, and the title comes back after them. The
-// first credit line shows the records.
-void run_title_screen(const Records& records);
+enum TitleChoice : int {
+    TITLE_LEAVE = 0,     // Esc: the variant and the geometry stay 0
+    TITLE_PLAY = 1,      // F1 or F2: the variant and its geometry are set
+    TITLE_SETTINGS = 2,  // F3: the settings, which come back to the title
+    TITLE_EDIT = 3,      // F4: the level editor
+};
+
+// Composes the title picture, fades it in, waits for F1, F2, F4 or Esc (or
+// the pad buttons that stand for them, named by a line while a pad is
+// there) and fades out. F3 opens the settings, and the title comes back
+// after them. The first credit line shows the records; a last line names
+// the player's set F2 plays, when it plays one.
+TitleChoice run_title_screen(const Records& records);

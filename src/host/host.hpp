@@ -2,6 +2,8 @@
 
 #include <allegro5/allegro.h>
 
+#include <string>
+
 #include "host/samples.hpp"
 
 // Every way the game touches the machine beyond drawing: the clock, the
@@ -35,6 +37,20 @@ bool host_key_pressed(int keycode);
 bool host_focus_lost();
 // Whether a gamepad was connected at the last poll.
 bool host_gamepad_connected();
+// The mouse as the last poll found it, for the level editor (play never
+// reads it): where it points in the picture's own pixels, wherever the
+// window shows the picture and at whatever size (off the picture, or off
+// the window, it is outside 0..1019 x 0..699), and which buttons are down.
+struct PointerState {
+    int x = -1;
+    int y = -1;
+    bool left = false;
+    bool right = false;
+};
+PointerState host_pointer();
+// What was typed on the keyboard between the last two polls, as UTF-8,
+// printable characters only: the names the editor asks for.
+const std::string& host_typed_text();
 // Shows the picture finished last in the window, scaled to it
 // (host/picture_presenter), and flips. The game calls it through
 // host/frame_pacing, which paces it.

@@ -8,6 +8,7 @@
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/player_keys.hpp"
+#include "host/pointer.hpp"
 #include "host/samples.hpp"
 #include "host/session_signals.hpp"
 #include "host/window_events.hpp"
@@ -20,6 +21,9 @@ static HeldKeys pressed;
 static bool focus_lost_at_poll = false;
 // The pads' part of the keys held, to tell their presses.
 static HeldKeys pad_held;
+// The mouse and the characters typed, likewise.
+static PointerState pointer;
+static std::string typed_text;
 
 double host_time() { return al_get_time(); }
 
@@ -58,6 +62,8 @@ void host_poll_keyboard()
     pressed = take_keys_gone_down() | (pad_held & ~pad_held_before);
     add_player_keys(pressed);
     focus_lost_at_poll = take_focus_lost();
+    pointer = display_lost() ? PointerState{} : read_pointer(display);
+    typed_text = take_typed_text();
 }
 
 // The close button, a signal and a lost display all leave as Esc does.
@@ -73,6 +79,10 @@ bool host_key_pressed(int keycode) { return keycode > 0 && keycode < ALLEGRO_KEY
 bool host_focus_lost() { return focus_lost_at_poll; }
 
 bool host_gamepad_connected() { return gamepad_connected(); }
+
+PointerState host_pointer() { return pointer; }
+
+const std::string& host_typed_text() { return typed_text; }
 
 // The back buffer is drawn whole at every flip, whatever the driver left in
 // it, unless the game drew straight into it. Nothing is sent to a server

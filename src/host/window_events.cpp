@@ -10,6 +10,8 @@ static ALLEGRO_EVENT_QUEUE* window_events = nullptr;
 static bool close_requested = false;
 static HeldKeys keys_gone_down;
 static bool focus_lost = false;
+static std::string typed_text;
+static int mouse_presses = 0;
 
 void watch_window(ALLEGRO_DISPLAY* watched)
 {
@@ -26,6 +28,23 @@ void watch_window(ALLEGRO_DISPLAY* watched)
     // too, their events only wake a wait.
     if (al_is_joystick_installed())
         al_register_event_source(window_events, al_get_joystick_event_source());
+    // The mouse is polled as well; its moves and clicks wake the editor's
+    // waits.
+    if (al_is_mouse_installed())
+        al_register_event_source(window_events, al_get_mouse_event_source());
+}
+
+// A character typed, repeats included; the keys that type nothing (the
+// arrows, Backspace, Enter) are read from the polled state instead.
+static void add_typed_character(int character)
+{
+    constexpr int FIRST_PRINTABLE = 0x20;
+    constexpr int DELETE = 0x7F;
+    if (character < FIRST_PRINTABLE || character == DELETE)
+        return;
+    char bytes[4];
+    const size_t length = al_utf8_encode(bytes, character);
+    typed_text.append(bytes, length);
 }
 
 bool handle_window_events()
@@ -61,6 +80,14 @@ bool handle_window_events()
                 repaint = true;
             }
             break;
+        case ALLEGRO_EVENT_KEY_CHAR:
+            add_typed_character(event.keyboard.unichar);
+            break;
+        case ALLEGRO_EVENT_MOUSE_BUTTON_DOWN:
+            // Allegro numbers the buttons from 1: left, right, middle.
+            if (event.mouse.button == 1 || event.mouse.button == 2)
+                mouse_presses |= 1 << (event.mouse.button - 1);
+            break;
         case ALLEGRO_EVENT_JOYSTICK_CONFIGURATION:
             reconfigure_gamepads();
             break;
@@ -84,6 +111,20 @@ bool take_focus_lost()
 {
     const bool taken = focus_lost;
     focus_lost = false;
+    return taken;
+}
+
+int take_mouse_presses()
+{
+    const int taken = mouse_presses;
+    mouse_presses = 0;
+    return taken;
+}
+
+std::string take_typed_text()
+{
+    std::string taken;
+    taken.swap(typed_text);
     return taken;
 }
 

@@ -2,6 +2,8 @@
 
 #include <allegro5/allegro.h>
 
+#include <string>
+
 #include "host/pad_mapping.hpp"
 
 // What the window asks of the game while it draws and waits: to close, to
@@ -23,6 +25,12 @@ bool window_close_requested();
 // (or was minimised), since the last time these were taken.
 HeldKeys take_keys_gone_down();
 bool take_focus_lost();
+// The printable characters typed since the last call, as UTF-8.
+std::string take_typed_text();
+// Which mouse buttons went down since the last call (bit 0 the left, bit
+// 1 the right): a click quicker than the time between two polls still
+// counts.
+int take_mouse_presses();
 // Sleeps until the window or the keyboard has an event to look at, at most
 // `seconds`: a wait then answers a key as soon as it goes down.
 void sleep_until_window_event(double seconds);

@@ -3,9 +3,11 @@
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "play/steering.hpp"
+#include "play/trail.hpp"
 #include "view/background.hpp"
 #include "view/sound_sign.hpp"
 #include "view/transition.hpp"
+#include "world/settings.hpp"
 
 constexpr double REST_FRAME_SECONDS = 0.001;
 
@@ -42,9 +44,13 @@ void pace_frame(PlayState& play)
     play.clock_running = 1;
 }
 
-int level_allowance(int level_number)
+void start_play_state(PlayState& play, int level_count, std::vector<int>& trail_x, std::vector<int>& trail_y)
 {
-    return LABYRINTH_BASE_SECONDS + LABYRINTH_SECONDS_PER_LEVEL * level_number;
+    play = PlayState{};
+    play.level_count = level_count;
+    play.last_tick = host_time();
+    play.remember_turns = settings.turns == TURNS_REMEMBERED;
+    allocate_trail(trail_x, trail_y, play);
 }
 
 // Every new play or attempt: no outcome, no body, a stopped clock, and the

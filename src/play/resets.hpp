@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "play/play_state.hpp"
 
 // Blocks until Enter or Esc; an Enter already down in the frame's poll
@@ -10,6 +12,12 @@ void wait_for_enter();
 constexpr double MOVING_FRAME_REST = 0.003;
 void pace_frame(PlayState& play);
 
+// The play record as every new play begins it, before its variant's own
+// set-up: all fields 0 but the level count, the clock read now and the
+// player's way of turning, and the trail tables made (the two vectors own
+// them from then on).
+void start_play_state(PlayState& play, int level_count, std::vector<int>& trail_x, std::vector<int>& trail_y);
+
 void restart_classic_play(PlayState& play);
 // After the wait that closes a labyrinth outcome. False when the game is
 // over and the loop must end.
@@ -17,4 +25,7 @@ bool continue_after_outcome(PlayState& play);
 void restart_level(PlayState& play);
 
 // The countdown every labyrinth attempt but a resumed one starts with.
-int level_allowance(int level_number);
+constexpr int level_allowance(int level_number)
+{
+    return LABYRINTH_BASE_SECONDS + LABYRINTH_SECONDS_PER_LEVEL * level_number;
+}

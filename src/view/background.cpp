@@ -33,11 +33,6 @@ static int side_column_left() { return board_y; }
 constexpr int LOGO_INDENT = 30;
 constexpr int LOGO_Y = 40;
 
-struct Panel {
-    int top;
-    int height;
-};
-
 struct FrameLine {
     Rgb colour;
     float width;
@@ -205,8 +200,12 @@ constexpr int STAND_IN_HEIGHT = 700;
 // file is looked at again, not trusted from start-up: what stands under its
 // name now may be a pipe or a JPEG cut short, either of which would hold
 // the loader.
+// Every composition is a picture of its own, counted.
+static long compositions = 0;
+
 static void replace_background_picture()
 {
+    ++compositions;
     forget_item_layer();
     if (screen_background)
         al_destroy_bitmap(screen_background);
@@ -245,9 +244,11 @@ static void draw_key_table(const KeyTable& table)
     }
 }
 
+static void draw_logo() { draw_sprite(sprite_rect(SPR_LOGO), side_column_left() + LOGO_INDENT, LOGO_Y); }
+
 static void draw_side_column(const SideColumn& column)
 {
-    draw_sprite(sprite_rect(SPR_LOGO), side_column_left() + LOGO_INDENT, LOGO_Y);
+    draw_logo();
     for (int i = 0; i < column.panel_count; ++i)
         draw_panel(column.panels[i], column.frame_right);
     for (int i = 0; i < column.icon_count; ++i) {
@@ -271,7 +272,7 @@ static void draw_backdrop()
                           BOARD_COLS * cell_size, BOARD_ROWS * cell_size, 0);
 }
 
-static void draw_walls()
+void draw_walls()
 {
     const SpriteRect wall = sprite_rect(SPR_WALL);
     for (int row = 0; row < BOARD_ROWS; ++row)
@@ -280,14 +281,21 @@ static void draw_walls()
                 draw_sprite_scaled(wall, cell_left(col), cell_top(row), cell_size, cell_size);
 }
 
-static long compositions = 0;
-
 long background_compositions() { return compositions; }
+
+void compose_board_screen(const Panel* panels, int panel_count)
+{
+    replace_background_picture();
+    draw_logo();
+    for (int i = 0; i < panel_count; ++i)
+        draw_panel(panels[i], LABYRINTH_COLUMN.frame_right);
+    draw_backdrop();
+    al_set_target_bitmap(screen_target);
+}
 
 void compose_play_background(int level_count)
 {
     const bool labyrinth = variant == VARIANT_LABYRINTH;
-    ++compositions;
     clear_board();
     replace_background_picture();
     draw_side_column(labyrinth ? LABYRINTH_COLUMN : CLASSIC_COLUMN);

@@ -6,3 +6,17 @@
 void compose_play_background(int level_count);
 // How many compositions were made so far: each is a picture of its own.
 long background_compositions();
+
+// A panel of the side column, in the labyrinth's place and style.
+struct Panel {
+    int top;
+    int height;
+};
+
+// For the level editor: the same picture with the labyrinth's logo, these
+// panels and the board's backdrop; no texts and no walls, and the board is
+// left as it is. Drawn into screen_background as a composition is.
+void compose_board_screen(const Panel* panels, int panel_count);
+
+// The walls of the board, each where its cell lies.
+void draw_walls();

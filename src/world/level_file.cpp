@@ -2,14 +2,75 @@
 
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 
 #include "world/board.hpp"
 #include "world/int_reader.hpp"
 #include "world/regular_file.hpp"
 
-int count_levels() { return count_levels_in(LEVEL_FILE); }
+static std::string level_file = LEVEL_FILE;
+static std::string level_bytes;
+static bool levels_from_bytes = false;
 
-void load_level() { load_level_from(LEVEL_FILE, level); }
+void play_levels_from_file(const std::string& path)
+{
+    level_file = path;
+    level_bytes.clear();
+    levels_from_bytes = false;
+}
+
+void play_levels_from_bytes(const std::string& bytes)
+{
+    level_file.clear();
+    level_bytes = bytes;
+    levels_from_bytes = true;
+}
+
+const std::string& level_file_in_play() { return level_file; }
+
+// The low 32 bits of the size, unsigned: the quotient always fits an int.
+static int count_in_size(std::streamoff size)
+{
+    if (size < 0)
+        return 0;
+    const auto low_bits = static_cast<std::uint32_t>(size);
+    return static_cast<int>(low_bits / LEVEL_BLOCK_BYTES);
+}
+
+// Widened before the multiplication, so a huge level number seeks far past
+// the end and reads nothing instead of wrapping round.
+static void read_level(std::istream& levels, int level_number)
+{
+    const long long offset = (static_cast<long long>(level_number) - 1) * LEVEL_STRIDE_BYTES;
+    if (offset < 0)
+        return;
+    levels.seekg(offset);
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+        for (int col = 0; col < BOARD_COLS; ++col) {
+            int code = 0;
+            if (!read_int(levels, code))
+                return;
+            Board[col][row] = code;
+        }
+    }
+}
+
+int count_levels()
+{
+    if (levels_from_bytes)
+        return count_in_size(static_cast<std::streamoff>(level_bytes.size()));
+    return count_levels_in(level_file.c_str());
+}
+
+void load_level()
+{
+    if (!levels_from_bytes) {
+        load_level_from(level_file.c_str(), level);
+        return;
+    }
+    std::istringstream levels(level_bytes);
+    read_level(levels, level);
+}
 
 // Only a regular file is opened: a pipe in its place would hold the open,
 // and a directory would be measured as a few empty levels. Its bytes are
@@ -23,31 +84,15 @@ int count_levels_in(const char* path)
     if (!file)
         return 0;
     file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0)
-        return 0;
-    // The low 32 bits, unsigned: the quotient always fits an int.
-    const auto low_bits = static_cast<std::uint32_t>(size);
-    return static_cast<int>(low_bits / LEVEL_BLOCK_BYTES);
+    return count_in_size(file.tellg());
 }
 
 void load_level_from(const char* path, int level_number)
 {
-    // Widened before the multiplication, so a huge level number seeks far
-    // past the end and reads nothing instead of wrapping round.
-    const long long offset = (static_cast<long long>(level_number) - 1) * LEVEL_STRIDE_BYTES;
-    if (offset < 0 || !is_regular_file(path))
+    if (!is_regular_file(path))
         return;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return;
-    file.seekg(offset);
-    for (int row = 0; row < BOARD_ROWS; ++row) {
-        for (int col = 0; col < BOARD_COLS; ++col) {
-            int code = 0;
-            if (!read_int(file, code))
-                return;
-            Board[col][row] = code;
-        }
-    }
+    read_level(file, level_number);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The labyrinth levels: blocks of 17 lines of 65 bytes (21 codes of three
 // characters, then CR LF), 1107 bytes apart. The count comes from the file
 // size alone and a level is read from its fixed offset.
@@ -7,6 +9,14 @@
 constexpr const char* LEVEL_FILE = "media/mapy.txt";
 constexpr long long LEVEL_BLOCK_BYTES = 1105;
 constexpr long long LEVEL_STRIDE_BYTES = 1107;
+
+// Where the labyrinth takes its levels from: the game's own file at first,
+// a set of the player's once one is chosen, or, for the level editor's test
+// play, the bytes of the set being edited, read by the same offsets.
+void play_levels_from_file(const std::string& path);
+void play_levels_from_bytes(const std::string& bytes);
+// The file the levels come from; empty while they come from bytes.
+const std::string& level_file_in_play();
 
 int count_levels();
 void load_level();

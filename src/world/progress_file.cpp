@@ -32,10 +32,20 @@ bool save_progress_to(const char* path, const Progress& progress)
     return replace_file(path, bytes);
 }
 
+// Empty for the game's own.
+static std::string set_progress_file;
+
+void use_progress_file(const std::string& path) { set_progress_file = path; }
+
+std::string progress_file_in_use()
+{
+    return set_progress_file.empty() ? player_file(PROGRESS_FILE_NAME) : set_progress_file;
+}
+
 void load_progress(int& lives, int& clock_seconds)
 {
     Progress progress = {level, lives, clock_seconds};
-    load_progress_from(player_file(PROGRESS_FILE_NAME).c_str(), progress);
+    load_progress_from(progress_file_in_use().c_str(), progress);
     level = progress.level;
     lives = progress.lives;
     clock_seconds = progress.clock_seconds;
@@ -43,5 +53,5 @@ void load_progress(int& lives, int& clock_seconds)
 
 void save_progress(int lives, int clock_seconds)
 {
-    save_progress_to(player_file(PROGRESS_FILE_NAME).c_str(), {level, lives, clock_seconds});
+    save_progress_to(progress_file_in_use().c_str(), {level, lives, clock_seconds});
 }

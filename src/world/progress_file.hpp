@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The one saved labyrinth game: "level lives clock " as decimal integers,
 // each followed by one space.
 
@@ -21,6 +23,11 @@ void load_progress_from(const char* path, Progress& progress);
 // leaves half a save behind. Returns whether the new file is in place.
 bool save_progress_to(const char* path, const Progress& progress);
 
-// The game's own file: the level travels in the global `level`.
+// The saved game of the levels in play: the game's own file (empty), or
+// the file of the player's set being played.
+void use_progress_file(const std::string& path);
+std::string progress_file_in_use();
+
+// The file in use: the level travels in the global `level`.
 void load_progress(int& lives, int& clock_seconds);
 void save_progress(int lives, int clock_seconds);

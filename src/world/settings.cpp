@@ -10,6 +10,7 @@
 #include "world/file_replace.hpp"
 #include "world/key_names.hpp"
 #include "world/player_files.hpp"
+#include "world/level_set.hpp"
 #include "world/regular_file.hpp"
 
 const Settings DEFAULT_SETTINGS = {
@@ -21,6 +22,7 @@ const Settings DEFAULT_SETTINGS = {
     0,
     LANGUAGE_DESKTOP,
     {ALLEGRO_KEY_W, ALLEGRO_KEY_S, ALLEGRO_KEY_A, ALLEGRO_KEY_D, ALLEGRO_KEY_P, 0},
+    "",
 };
 
 Settings settings = DEFAULT_SETTINGS;
@@ -64,6 +66,7 @@ constexpr const char* VOLUME_NAME = "volume";
 constexpr const char* ACTION_NAMES[ACTION_COUNT] = {"key_up",    "key_down",  "key_left",
                                                     "key_right", "key_pause", "key_restart"};
 constexpr const char* NO_KEY = "none";
+constexpr const char* LEVEL_SET_NAME = "level_set";
 
 std::string settings_file_path()
 {
@@ -128,6 +131,12 @@ static void read_line(const std::string& line, Settings& read, ActionKeys& keys)
     const std::string value = trimmed(line.substr(equals + 1));
     if (name == VOLUME_NAME) {
         read_volume(value, read.volume);
+        return;
+    }
+    // A name that would need mending is no set's name.
+    if (name == LEVEL_SET_NAME) {
+        if (mended_set_name(value) == value)
+            read.level_set = value;
         return;
     }
     for (const Choice& choice : CHOICES)
@@ -202,6 +211,9 @@ std::string settings_text(const Settings& written)
         text += std::string(ACTION_NAMES[action]) + " = " + (key_may_be_given(key) ? key_file_name(key) : NO_KEY) +
                 '\n';
     }
+    text += "\n# The player's own level set F2 plays, by its name (nothing: the game's own levels)\n";
+    text += std::string(LEVEL_SET_NAME) + " = " +
+            (mended_set_name(written.level_set) == written.level_set ? written.level_set : "") + '\n';
     return text;
 }
 

@@ -15,6 +15,7 @@
 //   language = desktop
 //   key_up = w
 //   ...
+//   level_set = Zamki
 //
 // One setting a line, `name = value`; lines starting with '#' are comments.
 // A missing file is every default; a line that does not read, a name the
@@ -64,6 +65,9 @@ struct Settings {
     int full_screen;  // as the last F11 left it
     int language;
     int action_keys[ACTION_COUNT];  // an Allegro keycode, 0 for none
+    // The player's own level set F2 plays, by its name; empty for the
+    // game's own levels.
+    std::string level_set;
 };
 
 extern const Settings DEFAULT_SETTINGS;

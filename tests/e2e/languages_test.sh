@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game in the language of its locale, read from the screen as a player
 # reads it (OCR of the real window, scaled up). In the C locale the title,
-# both play screens and the crash banner read in Polish, and under a Polish
-# locale they are those very pictures, pixel for pixel. Under an English
+# both play screens, the crash banner and the level editor's screens read in
+# Polish, and under a Polish locale they are those very pictures, pixel for
+# pixel. Under an English
 # LANG, and with LANGUAGE=en over a Polish LANG, they read in English, the
 # pause too; a German desktop, with no catalog of its own and its locale
 # not even generated, gets English too.
@@ -65,6 +66,9 @@ declare -A REGIONS=(
     [level-caption]=$LABYRINTH_CAPTION
     [labyrinth-panel]=150x242+10+407
     [pause]=280x75+450+310
+    [set-list]=840x190+170+10
+    [editor-panel]=150x524+10+166
+    [editor-help]=840x470+170+50
 )
 declare -A POLISH=(
     [title]="wersja+tradycyjna wersja+labirynt rekordy labirynt+poziom+7"
@@ -74,6 +78,9 @@ declare -A POLISH=(
     [level-caption]="poziom+1"
     [labyrinth-panel]="ruch pauza obecnie+w+grze kolejne"
     [pause]="pauza"
+    [set-list]="twoje+zestawy poziomy+gry nowy+pusty+zestaw kopia"
+    [editor-panel]="poziom nic+do+zebrania limit planer bez+dowodu maluj rodzaj cofnij zapisz"
+    [editor-help]="kursor maluj+wybranym+rodzajem planerem+tras zapisz+zestaw edytora"
 )
 declare -A ENGLISH=(
     [title]="a+game+of+skill+and+logic classic+mode labyrinth+mode records+snake+23 labyrinth+level+7 esc+quit"
@@ -85,6 +92,9 @@ declare -A ENGLISH=(
     [labyrinth-panel]="info arrows+move enter+play+on space+pause r+restart+level esc+quit right+now+there
         are+20+levels more+to+come"
     [pause]="pause enter+or+an+arrow play+on"
+    [set-list]="your+level+sets the+games+own+levels new+empty+set copy+of+the+games+levels"
+    [editor-panel]="level nothing+to+collect limit planner not+proven space+paint kind undo save leave"
+    [editor-help]="cursor undo+redo delete+the+level save+the+set leave+the+editor"
 )
 # The title's first credit line names these records.
 RECORDS='klasyczny-waz 23 2026-12-16\nlabirynt-poziom 7 2026-12-15\n'
@@ -130,16 +140,46 @@ play_through() {
     [ "$GAME_STATUS" -eq 0 ] || fail "$CASE: exit status $GAME_STATUS: $(cat "$WORK/stderr")"
 }
 
+# The level editor from the title: the list of sets, a new set's editor and
+# its help; then out without saving, back to the title and out.
+SIDE_LOGO=120x100+45+40
+EDITOR_KINDS=136x32+20+254
+edit_through() {
+    start_fresh
+    press_until F4 30 "$CASE: the list of sets" screen_brightens "$SIDE_LOGO" 0.1 1
+    settle "${REGIONS[set-list]}"
+    look_at set-list
+    press Return
+    sleep 0.5
+    xdotool type --delay 80 "proba"
+    press Return
+    wait_for_brightness "$EDITOR_KINDS" 0.15 "$CASE: the editor"
+    settle "${REGIONS[editor-panel]}"
+    look_at editor-panel
+    press F1
+    settle "${REGIONS[editor-help]}"
+    look_at editor-help
+    press Escape
+    press Escape
+    press n
+    press_until Escape 30 "$CASE: the title after the editor" screen_brightens 320x1+350+330 0.2 1
+    press_until_exit Escape
+    [ "$GAME_STATUS" -eq 0 ] || fail "$CASE: exit status $GAME_STATUS after the editor: $(cat "$WORK/stderr")"
+}
+
 # The C locale first: the Polish locale's screens are held against it.
 # The banners and the pause are pictures of the sprite sheet of the
 # language: one banner tells which sheet is loaded, and the pause is read
 # in English once.
 CASE=C GAME_LOCALE=(LANG=C)
 play_through crash
+edit_through
 CASE=pl_PL GAME_LOCALE=(LANG=pl_PL.UTF-8)
 play_through crash
+edit_through
 CASE=en_GB GAME_LOCALE=(LANG=en_GB.UTF-8)
 play_through crash pause
+edit_through
 CASE="LANGUAGE=en over pl_PL" GAME_LOCALE=(LANGUAGE=en LANG=pl_PL.UTF-8)
 play_through crash
 
@@ -147,4 +187,4 @@ CASE=de_DE GAME_LOCALE=(LANG=de_DE.UTF-8)
 start_fresh
 look_at title
 press_until_exit Escape
-echo "the screens in Polish under C and pixel for pixel the same under pl_PL; in English under en_GB, LANGUAGE=en over pl_PL and de_DE"
+echo "the screens in Polish under C and pixel for pixel the same under pl_PL; in English under en_GB, LANGUAGE=en over pl_PL and de_DE; the editor's too"

@@ -95,7 +95,8 @@ kill_display() {
 prepare_media() {
     mkdir -p "$WORK/game"
     cp -r "$REPOSITORY/media" "$WORK/game/media"
-    rm -f "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt" "$WORK/game/media/settings.ini"
+    rm -rf "$WORK/game/media/stg.txt" "$WORK/game/media/rekordy.txt" "$WORK/game/media/settings.ini" \
+        "$WORK/game/media"/stg-*.txt "$WORK/game/media/levels"
 }
 
 # The game speaks the language of its locale, whatever the tests run in:
@@ -103,10 +104,12 @@ prepare_media() {
 # or runs the game through an env that sets them.
 GAME_LOCALE=(LANG=C.UTF-8)
 
-# Any arguments go before the binary: a command to run it through.
+# Any arguments go before the binary: a command to run it through. The
+# game's own options, if any, are GAME_OPTIONS.
+GAME_OPTIONS=()
 start_game() {
     (cd "$WORK/game" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${GAME_LOCALE[@]}" "$@" "$GAME" \
-        >"$WORK/stdout" 2>"$WORK/stderr") &
+        "${GAME_OPTIONS[@]}" >"$WORK/stdout" 2>"$WORK/stderr") &
     GAME_PID=$!
 }
 
@@ -431,6 +434,23 @@ lives_shown() {
     done
     echo "$count"
 }
+
+# --- The level editor ------------------------------------------------------
+
+# Where the mouse points at a cell of the editor's board (the labyrinth's),
+# in screen pixels of a window at its own size in the top-left corner.
+cell_centre() {
+    echo "$((190 + 40 * $1)) $((30 + 40 * $2))"
+}
+
+click_cell() {
+    # shellcheck disable=SC2046 # two coordinates
+    xdotool mousemove $(cell_centre "$1" "$2") click "${3:-1}"
+}
+
+# The editor's side panel: the set's name and the level, and the proof.
+EDITOR_SET_PANEL=150x62+10+168
+EDITOR_PROOF_PANEL=150x122+10+358
 
 # --- Data files in the scratch folder ---------------------------------------
 

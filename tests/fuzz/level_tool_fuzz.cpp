@@ -1,13 +1,16 @@
-// Any bytes as a level file and as a level source: the level tool's
-// readers stay inside their input, place every problem inside it, and call
-// a file clean only when it is exactly what packing its levels writes.
+// Any bytes as a level file, as a level source and as a set's name: the
+// level tool's readers stay inside their input, place every problem inside
+// it, and take a file as a set (the editor's test: off the layout nowhere)
+// only when it is exactly what saving its levels writes back; a name once
+// mended needs no more mending.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "level_check.hpp"
-#include "level_layout.hpp"
+#include "world/level_check.hpp"
+#include "world/level_layout.hpp"
+#include "world/level_set.hpp"
 #include "level_source.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -20,11 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             problem.column < 1 || problem.column > static_cast<long long>(size) + 1)
             __builtin_trap();
     }
-    if (checked.problems.empty()) {
+    if (!checked.off_layout) {
         const std::string packed = level_file_text(checked.levels);
         if (bytes != packed && std::string(bytes) + LINE_END != packed)
             __builtin_trap();
     }
+
+    const std::string name = mended_set_name(std::string(bytes));
+    if (mended_set_name(name) != name)
+        __builtin_trap();
 
     const SourceLevel source = read_level_source(bytes);
     if (source.problems.empty() && read_level_source(level_source_text(source.grid, source.title)).grid != source.grid)

@@ -65,9 +65,12 @@ static void make_sandbox()
 {
     sandbox = new_temporary_folder().string();
     fs::create_directory(fs::path(sandbox) / "media");
+    // The player's own files of a repository played in stay out: the saved
+    // games, the records and the level sets.
     for (const auto& entry : fs::directory_iterator(repository_media())) {
-        if (entry.path().filename() != "stg.txt" && entry.path().filename() != "rekordy.txt" &&
-            entry.path().filename() != "settings.ini")
+        const std::string name = entry.path().filename().string();
+        if (name != "stg.txt" && name != "rekordy.txt" && name != "settings.ini" && name != "levels" &&
+            name.rfind("stg-", 0) != 0)
             put_repository_file(entry.path(), fs::path(sandbox) / "media" / entry.path().filename());
     }
     fs::current_path(sandbox);

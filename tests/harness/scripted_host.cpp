@@ -47,6 +47,18 @@ void tap_keys(const KeySet& tapped) { host.taps[next_scripted_poll()] |= tapped;
 
 void lose_focus() { host.focus_losses.insert(next_scripted_poll()); }
 
+void script_poll(const KeySet& held, const PointerState& pointer, const std::string& typed)
+{
+    while (host.pointer_script.size() < host.script.size())
+        host.pointer_script.push_back(host.pointer_script.empty() ? host.pointer_after_script
+                                                                  : host.pointer_script.back());
+    while (host.typed_script.size() < host.script.size())
+        host.typed_script.emplace_back();
+    host.script.push_back(held);
+    host.pointer_script.push_back(pointer);
+    host.typed_script.push_back(typed);
+}
+
 double host_time()
 {
     ++host.readings;
@@ -96,6 +108,17 @@ void host_poll_keyboard()
     add_player_keys(taps);
     host.pressed = taps | (host.current & ~before);
     host.focus_lost = host.focus_losses.count(host.polls) > 0;
+    if (!host.pointer_script.empty()) {
+        host.pointer = host.pointer_script.front();
+        host.pointer_script.pop_front();
+    } else {
+        host.pointer = host.pointer_after_script;
+    }
+    host.typed.clear();
+    if (!host.typed_script.empty()) {
+        host.typed = host.typed_script.front();
+        host.typed_script.pop_front();
+    }
     if (host.recording) {
         host.recorded_polls.push_back(host.current);
         host.recorded_taps.push_back(taps & ~host.current);
@@ -117,6 +140,10 @@ bool host_key_pressed(int keycode) { return keycode > 0 && keycode < ALLEGRO_KEY
 bool host_focus_lost() { return host.focus_lost; }
 
 bool host_gamepad_connected() { return !host.pads.empty(); }
+
+PointerState host_pointer() { return host.pointer; }
+
+const std::string& host_typed_text() { return host.typed; }
 
 // Stripes of colours no picture of the game is made of.
 static void scramble(ALLEGRO_BITMAP* back_buffer)

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <deque>
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -74,6 +75,14 @@ struct ScriptedHost {
     std::set<long> focus_losses;
     KeySet pressed;
     bool focus_lost = false;
+    // The mouse and the characters typed, one of each per poll beside the
+    // keys; when used up, the mouse stays as `pointer_after_script` and
+    // nothing is typed.
+    std::deque<PointerState> pointer_script;
+    PointerState pointer_after_script;
+    PointerState pointer;
+    std::deque<std::string> typed_script;
+    std::string typed;
 
     // A run that polls this often is stuck in a wait: from then on every
     // poll holds Esc, which ends any wait and the loop.
@@ -120,3 +129,7 @@ void hold_pads(const PadSet& connected, int frames = 1);
 // before the next poll appended to the script.
 void tap_keys(const KeySet& tapped);
 void lose_focus();
+// Appends one poll of keys, mouse and typing together, keeping the three
+// scripts in step (the mouse and the typing scripts are padded to the
+// keys' length first).
+void script_poll(const KeySet& held, const PointerState& pointer, const std::string& typed = "");

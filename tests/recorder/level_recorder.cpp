@@ -4,10 +4,10 @@
 
 #include "helpers/keys.hpp"
 #include "helpers/scoped_swaps.hpp"
+#include "play/level_proof.hpp"
 #include "play/resets.hpp"
 #include "play/steering.hpp"
 #include "recording.hpp"
-#include "route_planner.hpp"
 
 namespace {
 
@@ -35,9 +35,7 @@ bool record_level(int n, int level_count, const std::string& path)
     const Route route = plan_route(Board);
     if (route.empty())
         return refuse(n, "the planner finds no route; make the level kinder, or prove it otherwise");
-    std::string moves;
-    for (const int d : route)
-        moves += "LRUD"[d];
+    const std::string moves = route_text(route);
 
     const long countdown_frames = static_cast<long>(level_allowance(n)) * FRAMES_PER_SECOND;
     std::size_t moves_made = 0;

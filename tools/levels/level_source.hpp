@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_grid.hpp"
+#include "world/level_grid.hpp"
 
 struct SourceProblem {
     int line;    // 1-based; 0 when the problem is the file's as a whole

@@ -1,9 +1,10 @@
 // glidora-levels: makes media/mapy.txt from the readable sources in
-// levels/, and checks and shows any level file.
+// levels/, and checks, shows and proves any level file.
 //
 //   glidora-levels pack [SOURCE_DIR [LEVEL_FILE]]   (levels, media/mapy.txt)
 //   glidora-levels check LEVEL_FILE
 //   glidora-levels show LEVEL_FILE [LEVEL]
+//   glidora-levels prove LEVEL_FILE [LEVEL]
 //
 // Exit status: 0 all well, 1 a problem was found, 2 the command was wrong.
 
@@ -16,10 +17,12 @@
 #include <system_error>
 #include <vector>
 
-#include "level_check.hpp"
-#include "level_layout.hpp"
+#include "world/level_check.hpp"
+#include "world/level_layout.hpp"
 #include "level_source.hpp"
+#include "play/level_proof.hpp"
 #include "world/board.hpp"
+#include "world/clock_text.hpp"
 #include "world/level_file.hpp"
 
 namespace fs = std::filesystem;
@@ -37,7 +40,8 @@ constexpr std::size_t MOST_BYTES_READ = 1 << 20;
 constexpr const char* USAGE_TEXT =
     "usage: glidora-levels pack [SOURCE_DIR [LEVEL_FILE]]\n"
     "       glidora-levels check LEVEL_FILE\n"
-    "       glidora-levels show LEVEL_FILE [LEVEL]\n";
+    "       glidora-levels show LEVEL_FILE [LEVEL]\n"
+    "       glidora-levels prove LEVEL_FILE [LEVEL]\n";
 
 struct FileBytes {
     bool opened = false;
@@ -93,42 +97,90 @@ int check(const std::string& path)
     return OK;
 }
 
+// The levels a command looks at: one, named by its number, or all the game
+// counts in the file.
+bool levels_asked(const std::string& path, const std::string& level_text, int& first, int& last)
+{
+    if (!fs::is_regular_file(path)) {
+        std::cerr << path << ": no such file\n";
+        return false;
+    }
+    const int count = count_levels_in(path.c_str());
+    first = 1;
+    last = count;
+    if (level_text.empty())
+        return true;
+    std::size_t used = 0;
+    int wanted = 0;
+    try {
+        wanted = std::stoi(level_text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != level_text.size() || wanted < 1 || wanted > count) {
+        std::cerr << path << ": no level " << level_text << "; the game counts " << count << '\n';
+        return false;
+    }
+    first = last = wanted;
+    return true;
+}
+
+// As the game composes a level: an empty board, then the file.
+LevelGrid level_as_loaded(const std::string& path, int n)
+{
+    clear_board();
+    load_level_from(path.c_str(), n);
+    LevelGrid grid;
+    for (int row = 0; row < BOARD_ROWS; ++row)
+        for (int col = 0; col < BOARD_COLS; ++col)
+            grid[row][col] = Board[col][row];
+    return grid;
+}
+
 // What the game loads, read by the game's own reader: a file that is off
 // its layout shows here as the game would show it.
 int show(const std::string& path, const std::string& level_text)
 {
-    if (!fs::is_regular_file(path)) {
-        std::cerr << path << ": no such file\n";
+    int first = 0, last = 0;
+    if (!levels_asked(path, level_text, first, last))
         return PROBLEM;
-    }
-    const int count = count_levels_in(path.c_str());
-    int first = 1;
-    int last = count;
-    if (!level_text.empty()) {
-        std::size_t used = 0;
-        int wanted = 0;
-        try {
-            wanted = std::stoi(level_text, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != level_text.size() || wanted < 1 || wanted > count) {
-            std::cerr << path << ": no level " << level_text << "; the game counts " << count << '\n';
-            return PROBLEM;
-        }
-        first = last = wanted;
-    }
-    for (int n = first; n <= last; ++n) {
-        // As the game composes a level: an empty board, then the file.
-        clear_board();
-        load_level_from(path.c_str(), n);
-        LevelGrid grid;
-        for (int row = 0; row < BOARD_ROWS; ++row)
-            for (int col = 0; col < BOARD_COLS; ++col)
-                grid[row][col] = Board[col][row];
-        std::cout << (n == first ? "" : "\n") << level_source_text(grid, "level " + std::to_string(n) + " of " + path);
-    }
+    for (int n = first; n <= last; ++n)
+        std::cout << (n == first ? "" : "\n")
+                  << level_source_text(level_as_loaded(path, n), "level " + std::to_string(n) + " of " + path);
     return OK;
+}
+
+// The same proof the editor shows: the board's own problems, then the
+// route planner's clear against the countdown. A level it cannot prove may
+// still be clearable; the status says only that the planner did not show it.
+int prove(const std::string& path, const std::string& level_text)
+{
+    int first = 0, last = 0;
+    if (!levels_asked(path, level_text, first, last))
+        return PROBLEM;
+    bool all_proven = true;
+    for (int n = first; n <= last; ++n) {
+        const LevelGrid grid = level_as_loaded(path, n);
+        LevelProof proof = look_at_level(grid, n);
+        plan_level(proof, grid);
+        const std::string countdown = clock_text(proof.countdown_seconds);
+        std::ostream& out = level_proven(proof) ? std::cout : std::cerr;
+        out << path << ": level " << n << ": ";
+        if (!proof.problems.empty()) {
+            out << "not proven:";
+            for (const CellProblem& problem : proof.problems)
+                out << (&problem == &proof.problems.front() ? " " : "; ") << problem.text;
+            out << '\n';
+        } else if (proof.route.empty()) {
+            out << "not proven: the route planner finds no way to collect everything\n";
+        } else {
+            out << (level_proven(proof) ? "proven" : "not proven") << ": the route planner clears it in "
+                << clock_text(route_seconds(proof)) << " of its " << countdown << " countdown ("
+                << proof.route.size() << " moves: " << route_text(proof.route) << ")\n";
+        }
+        all_proven = all_proven && level_proven(proof);
+    }
+    return all_proven ? OK : PROBLEM;
 }
 
 struct Source {
@@ -264,6 +316,8 @@ int main(int argc, char** argv)
         return check(args[1]);
     if ((args.size() == 2 || args.size() == 3) && args[0] == "show")
         return show(args[1], args.size() == 3 ? args[2] : "");
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "prove")
+        return prove(args[1], args.size() == 3 ? args[2] : "");
     std::cerr << USAGE_TEXT;
     return USAGE;
 }

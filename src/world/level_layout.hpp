@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "level_grid.hpp"
+#include "world/level_grid.hpp"
 #include "world/level_file.hpp"
 
 constexpr int CODE_WIDTH = 3;

@@ -14,4 +14,8 @@ using Route = std::vector<int>;
 
 // The shortest route the search finds from the start cell over the board
 // as composed (walls, items and food), or an empty one when it finds none.
-Route plan_route(const int (&board)[BOARD_COLS][BOARD_ROWS]);
+// A board crowded with food can keep it busy for minutes: with
+// `seconds_allowed` above 0 it gives up once that much time has passed,
+// says so in `gave_up` and returns the best route found by then, if any.
+Route plan_route(const int (&board)[BOARD_COLS][BOARD_ROWS], double seconds_allowed = 0.0,
+                 bool* gave_up = nullptr);

@@ -1,10 +1,10 @@
-#include "level_check.hpp"
+#include "world/level_check.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "level_layout.hpp"
+#include "world/level_layout.hpp"
 
 namespace {
 
@@ -73,13 +73,14 @@ struct Reading {
 
 int level_number(const Reading& r) { return static_cast<int>(r.result.levels.size()) + 1; }
 
-void report(Reading& r, int level, std::size_t byte, std::string text)
+void report(Reading& r, int level, std::size_t byte, std::string text, bool layout = true)
 {
+    r.result.off_layout = r.result.off_layout || layout;
     if (r.result.problems.size() == MOST_LISTED_PROBLEMS) {
         ++r.result.unlisted_problems;
         return;
     }
-    r.result.problems.push_back({level, static_cast<long long>(byte), 0, 0, std::move(text)});
+    r.result.problems.push_back({level, static_cast<long long>(byte), 0, 0, std::move(text), layout});
 }
 
 void start_level(Reading& r)
@@ -100,10 +101,10 @@ void finish_level(Reading& r)
     if (r.rows == BOARD_ROWS) {
         for (const CellProblem& found : grid_problems(r.grid)) {
             if (found.col < 0)
-                report(r, number, r.first_byte, found.text);
+                report(r, number, r.first_byte, found.text, false);
             else
                 report(r, number, r.cell_byte[found.row][found.col],
-                       cell_name(found.col, found.row) + ": " + found.text);
+                       cell_name(found.col, found.row) + ": " + found.text, false);
         }
     }
     r.result.levels.push_back(r.grid);

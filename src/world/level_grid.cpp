@@ -1,4 +1,4 @@
-#include "level_grid.hpp"
+#include "world/level_grid.hpp"
 
 #include <deque>
 #include <utility>

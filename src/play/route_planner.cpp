@@ -1,7 +1,8 @@
-#include "route_planner.hpp"
+#include "play/route_planner.hpp"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
 #include <string>
 #include <utility>
@@ -216,8 +217,14 @@ constexpr std::size_t PIECES_TRIED = 8;
 
 }  // namespace
 
-Route plan_route(const int (&board)[BOARD_COLS][BOARD_ROWS])
+Route plan_route(const int (&board)[BOARD_COLS][BOARD_ROWS], double seconds_allowed, bool* gave_up)
 {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point give_up_at =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds_allowed));
+    const auto out_of_time = [&] { return seconds_allowed > 0.0 && Clock::now() >= give_up_at; };
+    if (gave_up)
+        *gave_up = false;
     Plan start{{{START_COL, START_ROW}, NO_LOCK, 0, {}}, {}, 0, {}};
     for (int col = 0; col < BOARD_COLS; ++col) {
         for (int row = 0; row < BOARD_ROWS; ++row) {
@@ -239,6 +246,11 @@ Route plan_route(const int (&board)[BOARD_COLS][BOARD_ROWS])
         std::vector<Plan> next;
         std::set<std::string> seen;
         for (const Plan& plan : beam) {
+            if (out_of_time()) {
+                if (gave_up)
+                    *gave_up = true;
+                return best;
+            }
             const std::vector<Route> ways = ways_to_pieces(plan);
             for (std::size_t i = 0; i < ways.size() && i < PIECES_TRIED; ++i) {
                 Plan tried = plan;

@@ -1,4 +1,4 @@
-#include "level_layout.hpp"
+#include "world/level_layout.hpp"
 
 std::string level_file_text(const std::vector<LevelGrid>& levels)
 {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_grid.hpp"
+#include "world/level_grid.hpp"
 
 struct FileProblem {
     int level;  // 1-based; 0 for the file as a whole
@@ -17,6 +17,11 @@ struct FileProblem {
     long long line;    // 1-based
     long long column;  // 1-based, in bytes
     std::string text;
+    // Off the layout the game reads by fixed offsets, or a code no level
+    // may hold: the game would read such a file wrongly. The rest are the
+    // board's own problems (grid_problems): the file reads right, but the
+    // level is not fit to play yet.
+    bool layout = true;
 };
 
 // A file of garbage has a problem in every few bytes; past this many the
@@ -27,6 +32,8 @@ struct CheckedFile {
     std::vector<LevelGrid> levels;
     std::vector<FileProblem> problems;
     long long unlisted_problems = 0;
+    // Whether any problem, listed or not, was one of the layout.
+    bool off_layout = false;
 };
 
 CheckedFile check_level_text(std::string_view bytes);

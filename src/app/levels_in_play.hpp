@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Which levels the labyrinth plays: the game's own (media/mapy.txt, saved
+// in media/stg.txt, its records kept for the title), or a set of the
+// player's (saved in its own progress file beside the game's, no records:
+// the title's records stay those of the game's own levels). The set is the
+// one the settings choose for F2, unless the command line named one for
+// the run.
+
+// The set the command line names, played for the whole run whatever the
+// settings choose; none for an empty path. False, with the level tool's
+// words in `problems`, when the file is no set or its name leaves nothing
+// to name its saved game after.
+bool use_command_line_set(const std::string& path, std::vector<std::string>& problems);
+
+// The levels the settings choose, as they are now: the set named, or the
+// game's own levels when none is named or the set is no more (gone, or no
+// longer a set). Nothing changes while a set of the command line is played.
+void follow_level_choice();
+
+bool playing_game_levels();
+// The set's name, for the title; empty for the game's own levels.
+const std::string& set_in_play();

@@ -1,0 +1,144 @@
+// The game's own options (--edit [FILE], --levels FILE), the sets they name
+// read before the window opens and refused with the level tool's words, and
+// a set played with a saved game of its own beside the game's.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/levels_in_play.hpp"
+#include "app/play_setup.hpp"
+#include "app/saved_game.hpp"
+#include "harness/headless.hpp"
+#include "harness/scripted_host.hpp"
+#include "world/geometry.hpp"
+#include "world/level_file.hpp"
+#include "world/level_layout.hpp"
+#include "world/player_files.hpp"
+#include "world/progress_file.hpp"
+#include "world/settings.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool read_words(std::vector<std::string> words, CommandLine& command)
+{
+    std::vector<char*> argv;
+    static char program[] = "glidora";
+    argv.push_back(program);
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    testing::internal::CaptureStderr();
+    const bool read = read_command_line(static_cast<int>(argv.size()), argv.data(), command);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.empty(), read) << "the usage, and only for words refused: " << said;
+    return read;
+}
+
+TEST(CommandLine, TheGameTakesEditAndLevels)
+{
+    struct Case {
+        std::vector<std::string> words;
+        bool read;
+        bool edit;
+        std::string edit_file;
+        std::string levels_file;
+    };
+    const std::vector<Case> cases = {
+        {{}, true, false, "", ""},
+        {{"--edit"}, true, true, "", ""},
+        {{"--edit", "zamki.txt"}, true, true, "zamki.txt", ""},
+        {{"--levels", "/tmp/od ani/zamki.txt"}, true, false, "", "/tmp/od ani/zamki.txt"},
+        {{"--levels"}, false, false, "", ""},
+        {{"--levels", ""}, false, false, "", ""},
+        {{"--edit", "--levels"}, false, false, "", ""},
+        {{"--edit", "a", "b"}, false, false, "", ""},
+        {{"--levels", "a", "--edit"}, false, false, "", ""},
+        {{"zamki.txt"}, false, false, "", ""},
+        {{"--help"}, false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        CommandLine command;
+        std::string shown;
+        for (const std::string& word : c.words)
+            shown += word + " ";
+        EXPECT_EQ(read_words(c.words, command), c.read) << shown;
+        if (!c.read)
+            continue;
+        EXPECT_EQ(command.edit, c.edit) << shown;
+        EXPECT_EQ(command.edit_file, c.edit_file) << shown;
+        EXPECT_EQ(command.levels_file, c.levels_file) << shown;
+    }
+}
+
+// A damaged set is refused before anything else happens, each problem on a
+// line of standard error in the level tool's words, and nothing is written
+// over it; a file for --edit that is not there is a new set.
+TEST(CommandLine, ASetOffTheLayoutIsRefusedOnStandardError)
+{
+    const std::string path = sandbox_dir() + "/od-ani.txt";
+    std::string damaged = level_file_text({empty_grid()});
+    damaged.replace(5, 1, "7");
+    std::ofstream(path, std::ios::binary) << damaged;
+    for (CommandLine command : {CommandLine{false, "", path}, CommandLine{true, path, ""}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(check_command_line_files(command));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "glidora: " + path +
+                            ":1:6: level 1, byte 5: board column 1, row 0: code 7 is not one a level may hold (0 "
+                            "empty, 1 item, 2 food, 3 wall)\n");
+        EXPECT_EQ(file_contents(path), damaged);
+    }
+    EXPECT_TRUE(check_command_line_files({true, sandbox_dir() + "/nowy.txt", ""}));
+    EXPECT_FALSE(fs::exists(sandbox_dir() + "/nowy.txt"));
+}
+
+// F2 plays the set; it resumes from, and saves into, a progress file of its
+// own named for the set, and the game's own saved game is left alone. A set
+// of the command line is played whatever the settings choose.
+TEST(LevelsInPlay, ASetKeepsASavedGameOfItsOwn)
+{
+    const std::string path = sandbox_dir() + "/Zamki Ani.txt";
+    std::vector<LevelGrid> levels(3, empty_grid());
+    for (LevelGrid& grid : levels)
+        grid[0][0] = CELL_ITEM;
+    std::ofstream(path, std::ios::binary) << level_file_text(levels);
+    write_media_file("stg.txt", "7 2 60 ");
+    write_media_file("stg-Zamki Ani.txt", "2 4 70 ");
+    std::vector<std::string> problems;
+    ASSERT_TRUE(use_command_line_set(path, problems));
+    settings.level_set = "";
+    follow_level_choice();
+    EXPECT_EQ(set_in_play(), "Zamki Ani");
+    EXPECT_FALSE(playing_game_levels());
+    EXPECT_EQ(progress_file_in_use(), "media/stg-Zamki Ani.txt");
+    EXPECT_EQ(count_levels(), 3);
+
+    HeadlessPlay game;
+    reset_host();
+    select_variant(LABYRINTH_GEOMETRY);
+    set_up_play(game.play, count_levels(), game.trail_x, game.trail_y);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(game.play.lives, 4);
+    EXPECT_EQ(game.play.clock_seconds, 70);
+    level = 3;
+    save_game_on_exit(1, 33);
+    EXPECT_EQ(file_contents("media/stg-Zamki Ani.txt"), "3 1 33 ");
+    EXPECT_EQ(file_contents("media/stg.txt"), "7 2 60 ");
+
+    ASSERT_TRUE(use_command_line_set("", problems));
+    follow_level_choice();
+    EXPECT_TRUE(playing_game_levels());
+    EXPECT_EQ(progress_file_in_use(), player_file(PROGRESS_FILE_NAME));
+    EXPECT_EQ(level_file_in_play(), LEVEL_FILE);
+    remove_media_file("stg.txt");
+    remove_media_file("stg-Zamki Ani.txt");
+    select_variant(NO_GEOMETRY);
+}
+
+}  // namespace

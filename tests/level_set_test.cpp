@@ -1,0 +1,192 @@
+// Level sets on disk: read with the level tool's check and refused with its
+// words when they are off the layout, written in the very bytes the tool's
+// pack makes, named safely, listed, and each with a saved game of its own.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "harness/headless.hpp"
+#include "world/level_check.hpp"
+#include "world/level_file.hpp"
+#include "world/level_layout.hpp"
+#include "world/level_set.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<LevelGrid> two_levels()
+{
+    std::vector<LevelGrid> levels(2, empty_grid());
+    levels[0][2][3] = CELL_ITEM;
+    levels[1][0][0] = CELL_WALL;
+    levels[1][9][9] = CELL_FOOD;
+    return levels;
+}
+
+std::string in_sandbox(const std::string& name) { return sandbox_dir() + "/" + name; }
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    fs::remove_all(path);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The game's own file was packed by the level tool from levels/: read as a
+// set and saved, it comes out byte for byte, and the game's reader reads
+// the saved copy as the very levels the check read.
+TEST(LevelSet, SavingGivesTheBytesTheLevelToolPacks)
+{
+    std::vector<LevelGrid> levels;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(read_level_set(LEVEL_FILE, levels, problems)) << (problems.empty() ? "" : problems[0]);
+    ASSERT_EQ(levels.size(), 20u);
+    const std::string saved = in_sandbox("copy.txt");
+    ASSERT_TRUE(write_level_set(saved, levels));
+    EXPECT_EQ(file_contents(saved), file_contents(LEVEL_FILE));
+    EXPECT_EQ(count_levels_in(saved.c_str()), 20);
+    for (int n = 1; n <= 20; ++n) {
+        clear_board();
+        load_level_from(saved.c_str(), n);
+        for (int row = 0; row < BOARD_ROWS; ++row)
+            for (int col = 0; col < BOARD_COLS; ++col)
+                ASSERT_EQ(Board[col][row], levels[n - 1][row][col]) << n;
+    }
+    fs::remove(saved);
+}
+
+// A level that is no fit to play yet (nothing to collect, a piece walled
+// in) is still a set: the editor opens it for the player to mend.
+TEST(LevelSet, ALevelNotFitToPlayYetIsStillASet)
+{
+    std::vector<LevelGrid> levels = two_levels();
+    levels.push_back(empty_grid());
+    levels[0][16][20] = CELL_FOOD;
+    levels[0][15][20] = levels[0][16][19] = CELL_WALL;
+    const std::string path = in_sandbox("unfinished.txt");
+    write_file(path, level_file_text(levels));
+    std::vector<LevelGrid> read;
+    std::vector<std::string> problems;
+    EXPECT_TRUE(read_level_set(path, read, problems));
+    EXPECT_EQ(read, levels);
+    EXPECT_TRUE(problems.empty());
+}
+
+// Every bad file is refused with the check's own words, placed at its file,
+// line, column, level and byte, and left exactly as it was.
+TEST(LevelSet, AFileOffTheLayoutIsRefusedWithTheLevelToolsWordsAndLeftAlone)
+{
+    const std::string good = level_file_text(two_levels());
+    std::string too_many;
+    for (int n = 0; n <= MOST_LEVELS; ++n)
+        too_many += level_file_text({empty_grid()});
+    std::string lf_only;
+    for (const char c : good)
+        if (c != '\r')
+            lf_only += c;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* words;
+    };
+    const std::vector<Case> cases = {
+        {"an empty file", "", "bad.txt:1:1: byte 0: no level in the file"},
+        {"LF line ends", lf_only, "bad.txt:1:64: level 1, byte 63: row 0 ends in LF alone, not CR LF"},
+        {"a code no level holds", std::string(good).replace(2, 1, "5"),
+         "bad.txt:1:3: level 1, byte 2: board column 0, row 0: code 5 is not one a level may hold"},
+        {"a letter for a code", std::string(good).replace(1107 + 2, 1, "x"),
+         "bad.txt:19:1: level 2, byte 1107: board column 0, row 0: '  x' is not a code"},
+        {"one level more than the layout counts", too_many, "553 levels; the file can hold at most 552"},
+        {"a file larger than any set", std::string(LEVEL_SET_MAX_BYTES + 1, ' '), "larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = in_sandbox("bad.txt");
+        write_file(path, c.bytes);
+        std::vector<LevelGrid> levels;
+        std::vector<std::string> problems;
+        EXPECT_FALSE(read_level_set(path, levels, problems)) << c.what;
+        EXPECT_TRUE(levels.empty()) << c.what;
+        ASSERT_FALSE(problems.empty()) << c.what;
+        EXPECT_NE(problems[0].find(c.words), std::string::npos) << c.what << ": " << problems[0];
+        EXPECT_EQ(file_contents(path), c.bytes) << c.what;
+    }
+    std::vector<LevelGrid> levels;
+    std::vector<std::string> problems;
+    fs::create_directory(in_sandbox("a-folder.txt"));
+    EXPECT_FALSE(read_level_set(in_sandbox("a-folder.txt"), levels, problems));
+    EXPECT_FALSE(read_level_set(in_sandbox("nowhere.txt"), levels, problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("nowhere.txt: cannot be read"), std::string::npos);
+}
+
+// Where the folder cannot be written, nothing is: the old file stays whole
+// and the caller hears of it.
+TEST(LevelSet, AnUnwritableFolderKeepsTheOldSet)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder all the same";
+    const std::string folder = in_sandbox("read-only");
+    fs::create_directory(folder);
+    const std::string path = folder + "/zestaw.txt";
+    write_file(path, level_file_text({empty_grid()}));
+    chmod(folder.c_str(), 0555);
+    EXPECT_FALSE(write_level_set(path, two_levels()));
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(file_contents(path), level_file_text({empty_grid()}));
+}
+
+TEST(LevelSet, ANameIsMendedBeforeAFileIsMadeOfIt)
+{
+    struct Case {
+        std::string wanted;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"Zamki Ani", "Zamki Ani"},
+        {"Łąka źródeł", "Łąka źródeł"},
+        {"../../etc/passwd", "-..-etc-passwd"},
+        {"a/b\\c:d*e?f\"g<h>i|j", "a-b-c-d-e-f-g-h-i-j"},
+        {".ukryty", "ukryty"},
+        {"  spacje i kropki. . ", "spacje i kropki"},
+        {"tab\there\nline", "tab-here-line"},
+        {std::string("bad\xff" "utf\xc3"), "bad-utf-"},
+        {std::string("overlong \xc0\xaf slash"), "overlong -- slash"},
+        {" . . ", ""},
+        {"", ""},
+        {std::string(60, 'x'), std::string(SET_NAME_MAX_LETTERS, 'x')},
+        {std::string(39, 'x') + "ąę", std::string(39, 'x') + "ą"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mended_set_name(c.wanted), c.name) << c.wanted;
+        EXPECT_EQ(mended_set_name(c.name), c.name) << "mending a mended name changes nothing: " << c.name;
+    }
+    EXPECT_EQ(set_name_of("/home/ania/Pobrane/Zamki Ani.txt"), "Zamki Ani");
+    EXPECT_EQ(set_name_of("zamki"), "zamki");
+    EXPECT_EQ(level_set_path("Zamki Ani"), "media/levels/Zamki Ani.txt");
+    EXPECT_EQ(set_progress_path("Zamki Ani"), "media/stg-Zamki Ani.txt");
+    // The installed game's launcher names the player's own folder.
+    setenv("GLIDORA_LEVEL_SETS", "/home/ania/.local/share/glidora/levels", 1);
+    EXPECT_EQ(level_set_path("Zamki Ani"), "/home/ania/.local/share/glidora/levels/Zamki Ani.txt");
+    unsetenv("GLIDORA_LEVEL_SETS");
+}
+
+TEST(LevelSet, TheListHoldsTheSetsOfTheFolderByName)
+{
+    fs::remove_all(level_sets_dir());
+    EXPECT_TRUE(level_set_names().empty()) << "no folder yet";
+    ASSERT_TRUE(make_level_sets_dir());
+    for (const char* file : {"b.txt", "a.txt", "notes.md", ".hidden.txt", "half.txt.tmp"})
+        write_file(level_sets_dir() + "/" + file, level_file_text({empty_grid()}));
+    fs::create_directory(level_sets_dir() + "/folder.txt");
+    EXPECT_EQ(level_set_names(), (std::vector<std::string>{"a", "b"}));
+    fs::remove_all(level_sets_dir());
+}
+
+}  // namespace
