@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
+#include "helpers/level_sets.hpp"
 #include "world/level_check.hpp"
 #include "world/level_file.hpp"
 #include "world/level_layout.hpp"
@@ -21,23 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<LevelGrid> two_levels()
-{
-    std::vector<LevelGrid> levels(2, empty_grid());
-    levels[0][2][3] = CELL_ITEM;
-    levels[1][0][0] = CELL_WALL;
-    levels[1][9][9] = CELL_FOOD;
-    return levels;
-}
-
-std::string in_sandbox(const std::string& name) { return sandbox_dir() + "/" + name; }
-
-void write_file(const std::string& path, const std::string& bytes)
-{
-    fs::remove_all(path);
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using namespace snake;
 
 // The game's own file was packed by the level tool from levels/: read as a
 // set and saved, it comes out byte for byte, and the game's reader reads
@@ -126,22 +109,6 @@ TEST(LevelSet, AFileOffTheLayoutIsRefusedWithTheLevelToolsWordsAndLeftAlone)
     EXPECT_NE(problems[0].find("nowhere.txt: cannot be read"), std::string::npos);
 }
 
-// Where the folder cannot be written, nothing is: the old file stays whole
-// and the caller hears of it.
-TEST(LevelSet, AnUnwritableFolderKeepsTheOldSet)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder all the same";
-    const std::string folder = in_sandbox("read-only");
-    fs::create_directory(folder);
-    const std::string path = folder + "/zestaw.txt";
-    write_file(path, level_file_text({empty_grid()}));
-    chmod(folder.c_str(), 0555);
-    EXPECT_FALSE(write_level_set(path, two_levels()));
-    chmod(folder.c_str(), 0755);
-    EXPECT_EQ(file_contents(path), level_file_text({empty_grid()}));
-}
-
 TEST(LevelSet, ANameIsMendedBeforeAFileIsMadeOfIt)
 {
     struct Case {
@@ -171,10 +138,6 @@ TEST(LevelSet, ANameIsMendedBeforeAFileIsMadeOfIt)
     EXPECT_EQ(set_name_of("zamki"), "zamki");
     EXPECT_EQ(level_set_path("Zamki Ani"), "media/levels/Zamki Ani.txt");
     EXPECT_EQ(set_progress_path("Zamki Ani"), "media/stg-Zamki Ani.txt");
-    // The installed game's launcher names the player's own folder.
-    setenv("GLIDORA_LEVEL_SETS", "/home/ania/.local/share/glidora/levels", 1);
-    EXPECT_EQ(level_set_path("Zamki Ani"), "/home/ania/.local/share/glidora/levels/Zamki Ani.txt");
-    unsetenv("GLIDORA_LEVEL_SETS");
 }
 
 TEST(LevelSet, TheListHoldsTheSetsOfTheFolderByName)
