@@ -127,9 +127,10 @@ void restore_media_file(const std::string& name)
     put_repository_file(repository_media() / name, path);
 }
 
+// The path is UTF-8, as the game's own are, on Windows too.
 std::string file_contents(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(fs::u8path(path), std::ios::binary);
     std::stringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
