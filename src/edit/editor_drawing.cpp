@@ -6,8 +6,6 @@
 #include "world/board.hpp"
 #include "world/level_set.hpp"
 
-ALLEGRO_COLOR colour_of(Rgb rgb) { return al_map_rgb(rgb.r, rgb.g, rgb.b); }
-
 void draw_text(const ALLEGRO_FONT* font, Rgb colour, int x, int y, int align, const std::string& text)
 {
     al_draw_text(font, colour_of(colour), x, y, align, text.c_str());

@@ -8,24 +8,18 @@
 
 #include "host/translation.hpp"
 #include "view/assets.hpp"
+#include "view/palette.hpp"
 
 // What the editor's two screens (the list of sets and the editor itself)
 // draw alike, in the play screen's style.
 
-// The play screen's colours: its grey text, its yellow keys, the HUD's light
-// counts, the clock's green and the warning red, lightened for text on a
-// dark veil.
-struct Rgb {
-    unsigned char r, g, b;
-};
-constexpr Rgb TEXT_GREY = {166, 166, 166};
-constexpr Rgb KEYS_YELLOW = {226, 226, 106};
+// The play screen's other colours: the HUD's light counts, the clock's green
+// and the warning red, lightened for text on a dark veil.
 constexpr Rgb LIGHT = {222, 222, 222};
 constexpr Rgb GOOD_GREEN = {66, 222, 66};
 constexpr Rgb PROBLEM_RED = {222, 66, 66};
 constexpr Rgb PROBLEM_LIGHT = {240, 140, 110};
 
-ALLEGRO_COLOR colour_of(Rgb rgb);
 void draw_text(const ALLEGRO_FONT* font, Rgb colour, int x, int y, int align, const std::string& text);
 
 // The board is the labyrinth's, at its geometry.

@@ -9,22 +9,15 @@
 #include "host/translation.hpp"
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
+#include "view/palette.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
 #include "world/picture_file.hpp"
 
-struct Rgb {
-    unsigned char r, g, b;
-};
-
-constexpr Rgb TEXT_GREY = {166, 166, 166};
-constexpr Rgb KEY_YELLOW = {226, 226, 106};
 constexpr Rgb CLASSIC_HEADING_GREEN = {139, 199, 139};
 constexpr Rgb LABYRINTH_HEADING_WHITE = {199, 199, 199};
 constexpr Rgb BLACK = {0, 0, 0};
-
-static ALLEGRO_COLOR colour_of(Rgb rgb) { return al_map_rgb(rgb.r, rgb.g, rgb.b); }
 
 // The side column keeps the same margin from the window's left edge as the
 // board keeps from its top.
@@ -239,7 +232,7 @@ static void draw_key_table(const KeyTable& table)
 {
     for (int row = 0; row < table.row_count; ++row) {
         const int y = table.top + table.pitch * row;
-        draw_text({table.key_x, y, ALLEGRO_ALIGN_LEFT, KEY_YELLOW, table.rows[row].key});
+        draw_text({table.key_x, y, ALLEGRO_ALIGN_LEFT, KEYS_YELLOW, table.rows[row].key});
         draw_text({table.action_x, y, ALLEGRO_ALIGN_RIGHT, TEXT_GREY, table.rows[row].action});
     }
 }
@@ -300,7 +293,7 @@ void compose_play_background(int level_count)
     replace_background_picture();
     draw_side_column(labyrinth ? LABYRINTH_COLUMN : CLASSIC_COLUMN);
     if (labyrinth)
-        al_draw_textf(font_small, colour_of(KEY_YELLOW), LEVEL_COUNT_X, LEVEL_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d",
+        al_draw_textf(font_small, colour_of(KEYS_YELLOW), LEVEL_COUNT_X, LEVEL_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d",
                       level_count);
     else
         draw_board_frame();
