@@ -10,6 +10,7 @@
 #include "harness/scripted_host.hpp"
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/text_band.hpp"
 #include "host/pad_mapping.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
@@ -185,19 +186,10 @@ TEST(GamepadTitle, AConnectedPadAddsOneLineUnderEverythingElse)
     EXPECT_GE(rows.front(), 535);
     EXPECT_LT(rows.back(), 562);
     // Centred, in the grey of the way out above it.
-    int left = 1024, right = 0, brightest = 0;
-    for (int y = rows.front(); y <= rows.back(); ++y)
-        for (int x = 0; x < 1024; ++x) {
-            const Pixel p = bitmap_pixel(screen_background, x, y);
-            if (p.r + p.g + p.b == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            brightest = std::max(brightest, p.g);
-            EXPECT_TRUE(p.r == p.g && p.g == p.b) << "grey at " << x << ", " << y;
-        }
-    EXPECT_NEAR((left + right) / 2, 510, 2);
-    EXPECT_EQ(brightest, 100);
+    const TextBand line = text_band(screen_background, rows.front(), rows.back() + 1);
+    EXPECT_TRUE(line.grey);
+    EXPECT_NEAR((line.left + line.right) / 2, 510, 2);
+    EXPECT_EQ(line.brightest, 100);
     al_destroy_bitmap(without_pad);
 }
 

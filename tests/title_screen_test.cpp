@@ -16,6 +16,7 @@
 #include "harness/scripted_host.hpp"
 #include "helpers/keys.hpp"
 #include "helpers/records.hpp"
+#include "helpers/text_band.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
 #include "world/level_layout.hpp"
@@ -121,23 +122,12 @@ TEST(TitleScreen, ThePictureHoldsTheTitleTheFrameAndTheHead)
 TEST(TitleScreen, ALineUnderTheWayOutNamesTheSettings)
 {
     run_title_with({ESCAPE});
-    int left = 1024, right = 0, top = 700, bottom = 0, brightest = 0;
-    for (int y = 482; y < 508; ++y)
-        for (int x = 0; x < 1024; ++x) {
-            const Pixel p = bitmap_pixel(screen_background, x, y);
-            if (p.r + p.g + p.b == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-            brightest = std::max(brightest, p.g);
-            EXPECT_TRUE(p.r == p.g && p.g == p.b) << "grey at " << x << ", " << y;
-        }
-    EXPECT_GE(top, 485);
-    EXPECT_LT(bottom, 507);
-    EXPECT_NEAR((left + right) / 2, 510, 2);
-    EXPECT_EQ(brightest, 100);
+    const TextBand line = text_band(screen_background, 482, 508);
+    EXPECT_TRUE(line.grey);
+    EXPECT_GE(line.top, 485);
+    EXPECT_LT(line.bottom, 507);
+    EXPECT_NEAR((line.left + line.right) / 2, 510, 2);
+    EXPECT_EQ(line.brightest, 100);
 }
 
 TEST(TitleScreen, TheFirstCreditLineNamesTheRecordsThereAre)
@@ -240,39 +230,21 @@ void play_set_named(const std::string& name)
 // plays is named in the last line, in the keys' yellow, and only then.
 TEST(TitleScreen, TheEditorsKeyAndTheSetF2PlaysHaveLinesOfTheirOwn)
 {
-    struct Band {
-        int left = 1024, right = -1;
-        int brightest = 0;
-        bool grey = true;
-    };
-    const auto band = [](int top, int bottom) {
-        Band found;
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < 1024; ++x) {
-                const Pixel p = bitmap_pixel(screen_background, x, y);
-                if (p.r + p.g + p.b == 0)
-                    continue;
-                found.left = std::min(found.left, x);
-                found.right = std::max(found.right, x);
-                found.brightest = std::max({found.brightest, p.r, p.g});
-                found.grey = found.grey && p.r == p.g && p.g == p.b;
-            }
-        return found;
-    };
     ALLEGRO_BITMAP* one_pixel = al_create_bitmap(1, 1);
     run_title_with({ESCAPE}, one_pixel);
-    const Band editor_line = band(508, 532);
+    const TextBand editor_line = text_band(screen_background, 508, 532);
     EXPECT_TRUE(editor_line.grey);
     EXPECT_EQ(editor_line.brightest, 100);
     EXPECT_NEAR((editor_line.left + editor_line.right) / 2, 510, 2);
-    const Band settings_line = band(483, 508);
+    const TextBand settings_line = text_band(screen_background, 483, 508);
     EXPECT_TRUE(settings_line.grey);
     EXPECT_EQ(settings_line.brightest, 100);
-    EXPECT_EQ(band(562, 700).right, -1) << "no set named while the game's own levels are played";
+    EXPECT_EQ(text_band(screen_background, 562, 700).right, -1)
+        << "no set named while the game's own levels are played";
 
     play_set_named("Zamki Ani");
     run_title_with({ESCAPE}, one_pixel);
-    const Band set_line = band(562, 600);
+    const TextBand set_line = text_band(screen_background, 562, 600);
     ASSERT_GT(set_line.right, 0);
     EXPECT_FALSE(set_line.grey);
     EXPECT_EQ(set_line.brightest, 190);
@@ -283,7 +255,7 @@ TEST(TitleScreen, TheEditorsKeyAndTheSetF2PlaysHaveLinesOfTheirOwn)
     // A name too long for the screen is cut to leave it a margin.
     play_set_named(std::string(SET_NAME_MAX_LETTERS, 'W'));
     run_title_with({ESCAPE}, one_pixel);
-    const Band long_line = band(562, 600);
+    const TextBand long_line = text_band(screen_background, 562, 600);
     EXPECT_GE(long_line.left, 60);
     EXPECT_LE(long_line.right, 1024 - 60);
     al_destroy_bitmap(one_pixel);
