@@ -246,6 +246,21 @@ int track(Display* x, int count, char** words)
     return 0;
 }
 
+// The display, asked again for a few seconds: a server that has just seen
+// its last client leave resets, and on a loaded machine a client that
+// knocks during the reset is turned away.
+Display* open_display()
+{
+    const double deadline = seconds_now() + 10;
+    const timespec pause = {0, 50 * WATCH_PAUSE_NANOSECONDS};
+    Display* x = XOpenDisplay(nullptr);
+    while (!x && seconds_now() < deadline) {
+        nanosleep(&pause, nullptr);
+        x = XOpenDisplay(nullptr);
+    }
+    return x;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -254,7 +269,7 @@ int main(int argc, char** argv)
         std::printf("%.6f\n", seconds_now());
         return 0;
     }
-    Display* x = XOpenDisplay(nullptr);
+    Display* x = open_display();
     if (!x) {
         std::fprintf(stderr, "screen_probe: no X display\n");
         return 1;
