@@ -15,7 +15,7 @@
 
 #include "harness/headless.hpp"
 #include "helpers/boards.hpp"
-#include "helpers/special_files.hpp"
+#include "helpers/pipes_and_links.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
 #include "view/sprites.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
-#include "helpers/special_files.hpp"
+#include "helpers/pipes_and_links.hpp"
 #include "world/level_layout.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"

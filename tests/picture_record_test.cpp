@@ -252,12 +252,7 @@ TEST(PictureRecord, FramesOfEqualRecordsDrawEqualPictures)
         ASSERT_TRUE(problems.empty()) << name;
         HeadlessPlay game;
         start_replay(game, replay);
-        for (const PollRun& run : replay.runs)
-            for (long i = 0; i < run.count; ++i) {
-                if (run.tapped.any())
-                    tap_keys(run.tapped);
-                hold_keys(run.held);
-            }
+        queue_replay_keys(replay);
         hold(run_play(game, 100'000, true), name);
     }
     EXPECT_GT(repeated_records, 500) << "the plays rest, so records repeat";

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "harness/headless.hpp"
-#include "helpers/special_files.hpp"
+#include "helpers/pipes_and_links.hpp"
 #include "world/progress_file.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "harness/headless.hpp"
-#include "helpers/special_files.hpp"
+#include "helpers/pipes_and_links.hpp"
 #include "world/records_file.hpp"
 
 namespace {

@@ -311,6 +311,16 @@ void start_replay(HeadlessPlay& game, const Replay& replay)
     game.play.remember_turns = replay.turns == TURNS_REMEMBERED;
 }
 
+void queue_replay_keys(const Replay& replay)
+{
+    for (const PollRun& run : replay.runs)
+        for (long i = 0; i < run.count; ++i) {
+            if (run.tapped.any())
+                tap_keys(run.tapped);
+            hold_keys(run.held);
+        }
+}
+
 bool level_cleared(const PlayState& play)
 {
     return play.items_left == 0 && (play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END);
@@ -320,12 +330,7 @@ ReplayRun play_replay(const Replay& replay)
 {
     HeadlessPlay game;
     start_replay(game, replay);
-    for (const PollRun& run : replay.runs)
-        for (long i = 0; i < run.count; ++i) {
-            if (run.tapped.any())
-                tap_keys(run.tapped);
-            hold_keys(run.held);
-        }
+    queue_replay_keys(replay);
     ReplayRun run;
     std::size_t next = 0;
     long frames_run = 0;

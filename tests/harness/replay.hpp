@@ -90,6 +90,9 @@ ReplayValues replay_state(const HeadlessPlay& game);
 // fresh program finds it.
 void start_replay(HeadlessPlay& game, const Replay& replay);
 
+// Every poll's keys of the replay, queued in the scripted host in order.
+void queue_replay_keys(const Replay& replay);
+
 // The labyrinth level is cleared: the banner of a clear, or the end of a
 // game won.
 bool level_cleared(const PlayState& play);
