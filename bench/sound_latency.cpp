@@ -7,14 +7,20 @@
 // life lost comes after the time up). Between the events the program
 // waits as the game's waits do, through the pacing's rests between polls.
 //
-// The backend writes a period of sound each time the real clock has gone
-// past it, so the recording's frame p belongs to the moment start + p / rate,
-// where start is when the backend began; the program follows the file's size
-// to learn that moment (each write lands no earlier than its period's end).
-// A sound's start is its first frame that is not silent, less the silence its
-// sample begins with. The recording is kept where the argument says, to be
-// listened to.
-//     build/bench/sound_latency [RECORDING]
+// The backend mixes a period of sound each time the real clock has gone
+// past its end and writes it to the file, and only what was started by
+// then can be in it. The program follows the file's size: a frame that
+// reached the file with a write at moment w, n frames after that write's
+// first, would be played at w + n / rate on a device with no buffer of its
+// own (what a real device's buffer adds is the device's). A sound's start
+// is its first frame that is not silent, less the silence its sample
+// begins with. The period is the first argument, in frames at 44100 a
+// second: OpenAL Soft's own 1024 (23.2 ms) makes a start up to a period
+// late by its own steps, so 512 (11.6 ms) unless told otherwise; a shorter
+// one would not tell more, as the backend's buffered writes reach the file
+// 4 kB (512 frames) at a time.
+// The recording is kept where the second argument says, to be listened to.
+//     build/bench/sound_latency [PERIOD [RECORDING]]
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_audio.h>
@@ -38,6 +44,7 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
+#include "host/sample_render.hpp"
 #include "host/samples.hpp"
 #include "view/sounds.hpp"
 
@@ -95,6 +102,7 @@ struct Recording {
     int rate = 0;
     int channels = 0;
     std::vector<float> frames;  // interleaved
+    std::size_t data_offset = 0;  // where the frames begin in the file
 };
 
 std::uint32_t word(const std::string& bytes, std::size_t at, int size)
@@ -126,6 +134,7 @@ bool read_recording(const std::string& path, Recording& recording)
             if (bits != 32 || recording.channels < 1)
                 return false;
             recording.frames.resize(available / 4);
+            recording.data_offset = at + 8;
             std::memcpy(recording.frames.data(), bytes.data() + at + 8, recording.frames.size() * 4);
             return recording.rate > 0;
         }
@@ -134,26 +143,26 @@ bool read_recording(const std::string& path, Recording& recording)
     return false;
 }
 
+// The frames the file held at `moment`: a sound started then is after them.
+long frame_written_before(const std::vector<Growth>& growths, const Recording& recording, double moment)
+{
+    long long size = 0;
+    for (const Growth& growth : growths) {
+        if (growth.at <= moment)
+            size = growth.size;
+    }
+    const long long frames = (size - static_cast<long long>(recording.data_offset)) / (4 * recording.channels);
+    return static_cast<long>(std::max(0LL, frames));
+}
+
 // How long the sample sounds silent at its start, played at `speed`.
 double sample_lead_in(SampleId id, float gain, float speed)
 {
-    ALLEGRO_SAMPLE* sample = *SAMPLE_FILES[id].loaded;
-    const unsigned int length = al_get_sample_length(sample);
-    const int channels = static_cast<int>(al_get_channel_count(al_get_sample_channels(sample)));
-    const ALLEGRO_AUDIO_DEPTH depth = al_get_sample_depth(sample);
-    const void* data = al_get_sample_data(sample);
-    for (unsigned int frame = 0; frame < length; ++frame) {
-        for (int c = 0; c < channels; ++c) {
-            const std::size_t i = static_cast<std::size_t>(frame) * channels + c;
-            float value = 0.0f;
-            if (depth == ALLEGRO_AUDIO_DEPTH_INT16)
-                value = static_cast<const std::int16_t*>(data)[i] / 32768.0f;
-            else if (depth == ALLEGRO_AUDIO_DEPTH_FLOAT32)
-                value = static_cast<const float*>(data)[i];
-            else if (depth == ALLEGRO_AUDIO_DEPTH_UINT8)
-                value = (static_cast<const std::uint8_t*>(data)[i] - 128) / 128.0f;
-            if (std::fabs(value * gain) > AUDIBLE)
-                return frame / (al_get_sample_frequency(sample) * speed);
+    const SampleFrames sample = frames_of(*SAMPLE_FILES[id].loaded);
+    for (unsigned int frame = 0; frame < sample.length; ++frame) {
+        for (int c = 0; c < sample.channels; ++c) {
+            if (std::fabs(sample_value(sample, frame, c) * gain) > AUDIBLE)
+                return frame / (sample.rate * speed);
         }
     }
     return 0.0;
@@ -180,6 +189,7 @@ struct Heard {
     const Event* event;
     bool while_sounding;
     double at;
+    double lead_in;
 };
 
 }  // namespace
@@ -191,7 +201,13 @@ int main(int argc, char** argv)
         return 1;
     const std::string folder = folder_name;
     const std::string recording_path = folder + "/heard.wav";
-    std::ofstream(folder + "/alsoft.conf") << "drivers = wave\n[wave]\nfile = " << recording_path << "\n";
+    const int period_frames = argc > 1 ? std::atoi(argv[1]) : 512;
+    if (period_frames < 64 || period_frames > 8192) {
+        std::fprintf(stderr, "sound_latency: a period of 64 to 8192 frames\n");
+        return 1;
+    }
+    std::ofstream(folder + "/alsoft.conf") << "drivers = wave\nfrequency = 44100\nperiod_size = " << period_frames
+                                           << "\n[wave]\nfile = " << recording_path << "\n";
     setenv("ALSOFT_CONF", (folder + "/alsoft.conf").c_str(), 1);
     unsetenv("ALSOFT_DRIVERS");
     if (chdir(SOURCE_DIR) != 0 || !al_init())
@@ -203,7 +219,7 @@ int main(int argc, char** argv)
     start_sound();
     for (const SampleFile& sample : SAMPLE_FILES)
         *sample.loaded = al_load_sample(sample.file);
-    if (!al_get_default_mixer()) {
+    if (!sound_heard()) {
         std::fprintf(stderr, "sound_latency: no sound through OpenAL Soft's wave backend\n");
         return 1;
     }
@@ -217,7 +233,8 @@ int main(int argc, char** argv)
                 host_play_sample(SAMPLE_S5, 0.0f, 0.5f);
                 pass_time(0.3);
             }
-            heard.push_back({&event, while_sounding, seconds_now()});
+            const double lead_in = sample_lead_in(event.sample, event.gain, event.speed);
+            heard.push_back({&event, while_sounding, seconds_now(), lead_in});
             event.play();
             pass_time(HEARD_FOR);
         }
@@ -232,31 +249,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sound_latency: the recording %s cannot be read\n", recording_path.c_str());
         return 1;
     }
-    if (argc > 1)
-        fs::copy_file(recording_path, argv[1], fs::copy_options::overwrite_existing);
+    if (argc > 2)
+        fs::copy_file(recording_path, argv[2], fs::copy_options::overwrite_existing);
     fs::remove_all(folder);
 
-    // The size a period adds is the most common growth; the backend's start
-    // is the earliest moment every write allows.
-    std::vector<long long> steps;
-    for (std::size_t i = 1; i < watch.growths.size(); ++i)
-        steps.push_back(watch.growths[i].size - watch.growths[i - 1].size);
-    std::sort(steps.begin(), steps.end());
-    const long long period_bytes = steps[steps.size() / 2];
-    const double period = static_cast<double>(period_bytes) / (4.0 * recording.channels) / recording.rate;
-    double start = watch.growths.back().at;
-    for (const Growth& growth : watch.growths) {
-        if (growth.size < period_bytes)
-            continue;
-        const double periods = std::round(static_cast<double>(growth.size) / static_cast<double>(period_bytes));
-        start = std::min(start, growth.at - periods * period);
-    }
-
+    const int frame_bytes = 4 * recording.channels;
+    const double period = static_cast<double>(period_frames) / recording.rate;
     std::printf("OpenAL Soft's wave backend, %d Hz, a period of %.1f ms; each sound's start after its event\n",
                 recording.rate, 1000.0 * period);
     const long total = static_cast<long>(recording.frames.size()) / recording.channels;
     for (const Heard& h : heard) {
-        const long from = static_cast<long>((h.at - start - 0.05) * recording.rate);
+        const long from = frame_written_before(watch.growths, recording, h.at);
         long onset = -1;
         for (long frame = std::max(0L, from); frame < total && onset < 0; ++frame)
             for (int c = 0; c < recording.channels; ++c)
@@ -267,8 +270,16 @@ int main(int argc, char** argv)
             std::printf("  %-16s %-20s not heard\n", h.event->name, when);
             continue;
         }
-        const double lead_in = sample_lead_in(h.event->sample, h.event->gain, h.event->speed);
-        const double latency = static_cast<double>(onset) / recording.rate - lead_in - (h.at - start);
+        // The write that brought the onset into the file.
+        const long long byte = static_cast<long long>(recording.data_offset) + static_cast<long long>(onset) * frame_bytes;
+        double latency = -1.0;
+        for (std::size_t i = 1; i < watch.growths.size() && latency < 0.0; ++i) {
+            if (watch.growths[i].size <= byte)
+                continue;
+            const long long first = std::max(watch.growths[i - 1].size, static_cast<long long>(recording.data_offset));
+            const double into_write = static_cast<double>((byte - first) / frame_bytes) / recording.rate;
+            latency = watch.growths[i].at + into_write - h.lead_in - h.at;
+        }
         std::printf("  %-16s %-20s %6.1f ms  %4.2f frames\n", h.event->name, when, 1000.0 * latency,
                     latency / FRAME);
     }
