@@ -13,11 +13,11 @@ constexpr int SAMPLE_SLOTS = 5;
 // A slot is a voice of the driver's with the one sound it plays, made
 // ready by render_for_voice. Playing a sample straight on a voice, rather
 // than through a mixer, leaves nothing queued ahead of it: Allegro's
-// drivers keep buffers of a mixer's output queued (its OpenAL driver four of
-// 1024 frames), which held a sound back two to five frames of the game
-// after its event. A voice with nothing to play costs nothing either, where
-// a mixer keeps its driver mixing silence (its OpenAL driver looked for a
-// free buffer every millisecond to do it).
+// drivers keep buffers of a mixer's output queued (its OpenAL driver four
+// of 1024 frames), which held a sound back three or four frames of the
+// game after its event. A voice with nothing to play costs nothing either,
+// where a mixer keeps its driver mixing silence (its OpenAL driver looked
+// for a free buffer every millisecond to do it).
 struct Slot {
     ALLEGRO_VOICE* voice = nullptr;
     ALLEGRO_SAMPLE_INSTANCE* instance = nullptr;
@@ -40,18 +40,20 @@ void start_sound()
     al_init_acodec_addon();
     slot_count = 0;
     sound_volume = 1.0f;
-    for (Slot& slot : slots) {
+    for (Slot& slot : slots)
         slot = Slot{};
-        if (!audio)
-            continue;
+    if (!audio)
+        return;
+    for (Slot& slot : slots) {
         slot.voice = al_create_voice(VOICE_RATE, ALLEGRO_AUDIO_DEPTH_INT16, ALLEGRO_CHANNEL_CONF_2);
         slot.instance = slot.voice ? al_create_sample_instance(nullptr) : nullptr;
-        if (slot.instance)
-            ++slot_count;
-        else if (slot.voice)
-            al_destroy_voice(slot.voice);
-        if (!slot.instance)
-            break;
+        if (!slot.instance) {
+            if (slot.voice)
+                al_destroy_voice(slot.voice);
+            slot = Slot{};
+            return;
+        }
+        ++slot_count;
     }
 }
 
