@@ -3,6 +3,7 @@
 #include <allegro5/allegro_acodec.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/sample_render.hpp"
@@ -24,11 +25,34 @@ struct Slot {
     ALLEGRO_SAMPLE* sound = nullptr;
     // The sound's frames, which a driver may read while the voice plays.
     std::vector<std::int16_t> frames;
+    // When the device has surely played the sound out.
+    double played_out_at = 0.0;
 };
 
 static Slot slots[SAMPLE_SLOTS];
 static int slot_count = 0;
 static float sound_volume = 1.0f;
+
+// Allegro's own PulseAudio driver, which it would pick first on a desktop
+// with a sound server, opens a stream of the server's for each voice and
+// lets a voice go only once the server has played it out: five voices
+// there left sounds unheard in a play's first seconds and held the game
+// for as long as a stop took. OpenAL Soft speaks to the sound server, or
+// to the device, through one stream of its own, and plays each voice as
+// one of its sources; so Allegro's OpenAL driver is asked for first,
+// unless the player's allegro5.cfg names a driver, and Allegro picks as it
+// would where OpenAL has no device.
+static bool install_audio()
+{
+    ALLEGRO_CONFIG* const config = al_get_system_config();
+    const char* const asked = al_get_config_value(config, "audio", "driver");
+    if (asked && std::strcmp(asked, "default") != 0)
+        return al_install_audio();
+    al_set_config_value(config, "audio", "driver", "openal");
+    const bool installed = al_install_audio();
+    al_set_config_value(config, "audio", "driver", asked ? asked : "default");
+    return installed || al_install_audio();
+}
 
 // Debian's Allegro asserts when voices are asked for without an audio
 // driver, so they are made only once the driver is there. The codecs go in
@@ -36,7 +60,7 @@ static float sound_volume = 1.0f;
 // heard.
 void start_sound()
 {
-    const bool audio = al_install_audio();
+    const bool audio = install_audio();
     al_init_acodec_addon();
     slot_count = 0;
     sound_volume = 1.0f;
@@ -67,13 +91,27 @@ static ALLEGRO_SAMPLE* playable_sample(SampleId id)
     return *SAMPLE_FILES[id].loaded;
 }
 
+// Allegro's PulseAudio driver says a voice no longer plays once it has
+// handed the server the sound's last frames, and lets go of it only when
+// the server has played them (some 50 ms on): a voice let go of before
+// that holds the game until then. So a slot whose sound has surely been
+// played out is taken first, and one that merely plays no more only when
+// there is no other.
+constexpr double PLAYED_OUT_BY_DEVICE = 0.25;
+
 static Slot* free_slot()
 {
+    const double now = al_get_time();
+    Slot* merely_done = nullptr;
     for (int i = 0; i < slot_count; ++i) {
-        if (!al_get_voice_playing(slots[i].voice))
+        if (al_get_voice_playing(slots[i].voice))
+            continue;
+        if (now >= slots[i].played_out_at)
             return &slots[i];
+        if (!merely_done)
+            merely_done = &slots[i];
     }
-    return nullptr;
+    return merely_done;
 }
 
 // The voice lets go of the sound it played before its frames are made anew.
@@ -106,7 +144,9 @@ void start_sample(SampleId id, float gain, float speed)
         return;
     al_set_sample_instance_playmode(slot->instance, ALLEGRO_PLAYMODE_ONCE);
     al_set_sample_instance_playing(slot->instance, true);
-    al_attach_sample_instance_to_voice(slot->instance, slot->voice);
+    if (al_attach_sample_instance_to_voice(slot->instance, slot->voice))
+        slot->played_out_at = al_get_time() + static_cast<double>(slot->frames.size() / 2) / VOICE_RATE +
+                               PLAYED_OUT_BY_DEVICE;
 }
 
 int sounds_playing()
