@@ -44,7 +44,6 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
-#include "host/sample_render.hpp"
 #include "host/samples.hpp"
 #include "view/sounds.hpp"
 
@@ -158,11 +157,23 @@ long frame_written_before(const std::vector<Growth>& growths, const Recording& r
 // How long the sample sounds silent at its start, played at `speed`.
 double sample_lead_in(SampleId id, float gain, float speed)
 {
-    const SampleFrames sample = frames_of(*SAMPLE_FILES[id].loaded);
-    for (unsigned int frame = 0; frame < sample.length; ++frame) {
-        for (int c = 0; c < sample.channels; ++c) {
-            if (std::fabs(sample_value(sample, frame, c) * gain) > AUDIBLE)
-                return frame / (sample.rate * speed);
+    ALLEGRO_SAMPLE* sample = *SAMPLE_FILES[id].loaded;
+    const unsigned int length = al_get_sample_length(sample);
+    const int channels = static_cast<int>(al_get_channel_count(al_get_sample_channels(sample)));
+    const ALLEGRO_AUDIO_DEPTH depth = al_get_sample_depth(sample);
+    const void* data = al_get_sample_data(sample);
+    for (unsigned int frame = 0; frame < length; ++frame) {
+        for (int c = 0; c < channels; ++c) {
+            const std::size_t i = static_cast<std::size_t>(frame) * channels + c;
+            float value = 0.0f;
+            if (depth == ALLEGRO_AUDIO_DEPTH_INT16)
+                value = static_cast<const std::int16_t*>(data)[i] / 32768.0f;
+            else if (depth == ALLEGRO_AUDIO_DEPTH_FLOAT32)
+                value = static_cast<const float*>(data)[i];
+            else if (depth == ALLEGRO_AUDIO_DEPTH_UINT8)
+                value = (static_cast<const std::uint8_t*>(data)[i] - 128) / 128.0f;
+            if (std::fabs(value * gain) > AUDIBLE)
+                return frame / (al_get_sample_frequency(sample) * speed);
         }
     }
     return 0.0;
@@ -219,7 +230,7 @@ int main(int argc, char** argv)
     start_sound();
     for (const SampleFile& sample : SAMPLE_FILES)
         *sample.loaded = al_load_sample(sample.file);
-    if (!sound_heard()) {
+    if (!al_get_default_mixer()) {
         std::fprintf(stderr, "sound_latency: no sound through OpenAL Soft's wave backend\n");
         return 1;
     }
@@ -272,14 +283,16 @@ int main(int argc, char** argv)
         }
         // The write that brought the onset into the file.
         const long long byte = static_cast<long long>(recording.data_offset) + static_cast<long long>(onset) * frame_bytes;
-        double latency = -1.0;
-        for (std::size_t i = 1; i < watch.growths.size() && latency < 0.0; ++i) {
-            if (watch.growths[i].size <= byte)
-                continue;
-            const long long first = std::max(watch.growths[i - 1].size, static_cast<long long>(recording.data_offset));
-            const double into_write = static_cast<double>((byte - first) / frame_bytes) / recording.rate;
-            latency = watch.growths[i].at + into_write - h.lead_in - h.at;
+        std::size_t write = 1;
+        while (write < watch.growths.size() && watch.growths[write].size <= byte)
+            ++write;
+        if (write == watch.growths.size()) {
+            std::printf("  %-16s %-20s not seen reaching the file\n", h.event->name, when);
+            continue;
         }
+        const long long first = std::max(watch.growths[write - 1].size, static_cast<long long>(recording.data_offset));
+        const double into_write = static_cast<double>((byte - first) / frame_bytes) / recording.rate;
+        const double latency = watch.growths[write].at + into_write - h.lead_in - h.at;
         std::printf("  %-16s %-20s %6.1f ms  %4.2f frames\n", h.event->name, when, 1000.0 * latency,
                     latency / FRAME);
     }

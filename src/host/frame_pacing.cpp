@@ -5,6 +5,7 @@
 
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
+#include "host/samples.hpp"
 
 // The rhythm every timing of the game was made for: the snake moves a pixel
 // a frame, so on a faster screen it would run faster, and the levels'
@@ -174,6 +175,7 @@ static void present_at_refresh(bool drawn)
     if (unchanged) {
         picture_left_out = false;
         last_refresh_shown = last_refresh;
+        rest_sound_when_silent();
         host_wait_until(refresh);
         return;
     }
@@ -204,6 +206,7 @@ void begin_wait()
 
 void rest_between_polls()
 {
+    rest_sound_when_silent();
     host_idle(LONGEST_POLL_REST);
 }
 

@@ -34,7 +34,8 @@ long steps_drawn();
 // start, in place of draw_this_step: it may draw where nobody looks, and
 // its show_frame flips nothing but ends at the step's refresh, as the flip
 // of the same picture returns there on a screen with vsync (a refresh
-// without a new picture shows the last one).
+// without a new picture shows the last one). The sound driver may rest
+// there, as in a wait.
 void keep_picture_on_screen();
 // Told instead late in a step whose picture a wait within it has shown
 // already (the pause): nothing is left to flip.
@@ -49,8 +50,9 @@ long screen_changes();
 
 // The waits for a key draw nothing. At their start the picture drawn last
 // goes on screen if its refresh was missed; between their polls they sleep
-// until input comes (or a moment passes); at their end the step clock,
-// which stood still, goes on from the real clock.
+// until input comes (or a moment passes), and so does the sound driver once
+// every sound has been heard; at their end the step clock, which stood
+// still, goes on from the real clock.
 void begin_wait();
 void rest_between_polls();
 void end_wait();

@@ -2,168 +2,100 @@
 
 #include <allegro5/allegro_acodec.h>
 
-#include <cstdint>
-#include <cstring>
-#include <vector>
-
-#include "host/sample_render.hpp"
+#include <algorithm>
 
 // At most five samples sound at once; a sixth start is not heard.
 constexpr int SAMPLE_SLOTS = 5;
 
-// A slot is a voice of the driver's with the one sound it plays, made
-// ready by render_for_voice. Playing a sample straight on a voice, rather
-// than through a mixer, leaves nothing queued ahead of it: Allegro's
-// drivers keep buffers of a mixer's output queued (its OpenAL driver four
-// of 1024 frames), which held a sound back three or four frames of the
-// game after its event. A voice with nothing to play costs nothing either,
-// where a mixer keeps its driver mixing silence (its OpenAL driver looked
-// for a free buffer every millisecond to do it).
-struct Slot {
-    ALLEGRO_VOICE* voice = nullptr;
-    ALLEGRO_SAMPLE_INSTANCE* instance = nullptr;
-    ALLEGRO_SAMPLE* sound = nullptr;
-    // The sound's frames, which a driver may read while the voice plays.
-    std::vector<std::int16_t> frames;
-    // When the device has surely played the sound out.
-    double played_out_at = 0.0;
-};
+// The drivers move the voice's sound in buffers counted in frames (Allegro's
+// OpenAL driver keeps four of 1024 queued), so at the samples' own 44100
+// frames a second a sound was heard four or five frames of the game after
+// its event. At twice the rate the same buffers hold half the time, and a
+// sound starts one or two frames after its event; the mixer makes the
+// frames in between from the samples.
+constexpr unsigned int VOICE_FREQUENCY = 88200;
 
-static Slot slots[SAMPLE_SLOTS];
-static int slot_count = 0;
-static float sound_volume = 1.0f;
+// Allegro's drivers feed the sound device with whatever the mixer makes,
+// silence included, for as long as the mixer is attached to the voice (its
+// OpenAL driver looks for a free buffer every millisecond to do it), so the
+// mixer is attached from a sample's start until the silence after it. What
+// the driver and the device have queued still plays after the mixer is done
+// with a sample: the silence comes this long after the last sample's end.
+// (Allegro's PulseAudio driver plays out what the server holds before its
+// voice stops, some 50 ms the game waits for: hence the rest only where
+// nothing new is on screen.)
+constexpr double QUEUED_SOUND = 0.25;
 
-// Allegro's own PulseAudio driver, which it would pick first on a desktop
-// with a sound server, opens a stream of the server's for each voice and
-// lets a voice go only once the server has played it out: five voices
-// there left sounds unheard in a play's first seconds and held the game
-// for as long as a stop took. OpenAL Soft speaks to the sound server, or
-// to the device, through one stream of its own, and plays each voice as
-// one of its sources; so Allegro's OpenAL driver is asked for first,
-// unless the player's allegro5.cfg names a driver, and Allegro picks as it
-// would where OpenAL has no device.
-static bool install_audio()
+static bool sound_on = false;
+static bool voice_attached = false;
+// When the last sample started has been heard to its end.
+static double silent_from = 0.0;
+
+// Made the default voice and mixer, the sample slots go to them; a voice
+// the driver refuses at that rate leaves the slots to Allegro's own.
+static void make_quick_voice()
 {
-    ALLEGRO_CONFIG* const config = al_get_system_config();
-    const char* const asked = al_get_config_value(config, "audio", "driver");
-    if (asked && std::strcmp(asked, "default") != 0)
-        return al_install_audio();
-    al_set_config_value(config, "audio", "driver", "openal");
-    const bool installed = al_install_audio();
-    al_set_config_value(config, "audio", "driver", asked ? asked : "default");
-    return installed || al_install_audio();
+    ALLEGRO_VOICE* voice = al_create_voice(VOICE_FREQUENCY, ALLEGRO_AUDIO_DEPTH_INT16, ALLEGRO_CHANNEL_CONF_2);
+    ALLEGRO_MIXER* mixer = al_create_mixer(VOICE_FREQUENCY, ALLEGRO_AUDIO_DEPTH_FLOAT32, ALLEGRO_CHANNEL_CONF_2);
+    if (voice && mixer && al_attach_mixer_to_voice(mixer, voice)) {
+        al_set_default_voice(voice);
+        al_set_default_mixer(mixer);
+        return;
+    }
+    if (mixer)
+        al_destroy_mixer(mixer);
+    if (voice)
+        al_destroy_voice(voice);
 }
 
-// Debian's Allegro asserts when voices are asked for without an audio
-// driver, so they are made only once the driver is there. The codecs go in
-// either way: the samples are loaded, and checked, even when nothing can be
-// heard.
+// Debian's Allegro asserts when samples are reserved without an audio
+// driver, so the reservation is made only once the driver is there. The
+// codecs go in either way: the samples are loaded, and checked, even when
+// nothing can be heard.
 void start_sound()
 {
-    const bool audio = install_audio();
+    const bool audio = al_install_audio();
     al_init_acodec_addon();
-    slot_count = 0;
-    sound_volume = 1.0f;
-    for (Slot& slot : slots)
-        slot = Slot{};
-    if (!audio)
-        return;
-    for (Slot& slot : slots) {
-        slot.voice = al_create_voice(VOICE_RATE, ALLEGRO_AUDIO_DEPTH_INT16, ALLEGRO_CHANNEL_CONF_2);
-        slot.instance = slot.voice ? al_create_sample_instance(nullptr) : nullptr;
-        if (!slot.instance) {
-            if (slot.voice)
-                al_destroy_voice(slot.voice);
-            slot = Slot{};
-            return;
-        }
-        ++slot_count;
-    }
+    if (audio)
+        make_quick_voice();
+    sound_on = audio && al_reserve_samples(SAMPLE_SLOTS);
+    voice_attached = sound_on;
+    silent_from = 0.0;
 }
-
-bool sound_heard() { return slot_count > 0; }
 
 // None while the game is silent or when its file did not load.
 static ALLEGRO_SAMPLE* playable_sample(SampleId id)
 {
-    if (slot_count == 0 || id < 0 || id >= SAMPLE_COUNT)
+    if (!sound_on || id < 0 || id >= SAMPLE_COUNT)
         return nullptr;
     return *SAMPLE_FILES[id].loaded;
 }
 
-// Allegro's PulseAudio driver says a voice no longer plays once it has
-// handed the server the sound's last frames, and lets go of it only when
-// the server has played them (some 50 ms on): a voice let go of before
-// that holds the game until then. So a slot whose sound has surely been
-// played out is taken first, and one that merely plays no more only when
-// there is no other.
-constexpr double PLAYED_OUT_BY_DEVICE = 0.25;
-
-static Slot* free_slot()
-{
-    const double now = al_get_time();
-    Slot* merely_done = nullptr;
-    for (int i = 0; i < slot_count; ++i) {
-        if (al_get_voice_playing(slots[i].voice))
-            continue;
-        if (now >= slots[i].played_out_at)
-            return &slots[i];
-        if (!merely_done)
-            merely_done = &slots[i];
-    }
-    return merely_done;
-}
-
-// The voice lets go of the sound it played before its frames are made anew.
-static void empty_slot(Slot& slot)
-{
-    al_detach_voice(slot.voice);
-    al_set_sample(slot.instance, nullptr);
-    if (slot.sound)
-        al_destroy_sample(slot.sound);
-    slot.sound = nullptr;
-}
-
-// The sound plays in real time, whatever the step clock: its voice stops
-// at its end.
+// The sound plays in real time, whatever the step clock: its own clock
+// tells when it has been heard.
 void start_sample(SampleId id, float gain, float speed)
 {
     ALLEGRO_SAMPLE* const sample = playable_sample(id);
-    if (!sample || sound_volume <= 0.0f)
+    if (!sample || speed <= 0.0f)
         return;
-    Slot* const slot = free_slot();
-    if (!slot)
+    if (!voice_attached)
+        voice_attached = al_attach_mixer_to_voice(al_get_default_mixer(), al_get_default_voice());
+    if (!al_play_sample(sample, gain, 0.0f, speed, ALLEGRO_PLAYMODE_ONCE, nullptr))
         return;
-    empty_slot(*slot);
-    slot->frames = render_for_voice(frames_of(sample), gain * sound_volume, speed);
-    if (slot->frames.empty())
-        return;
-    slot->sound = al_create_sample(slot->frames.data(), static_cast<unsigned int>(slot->frames.size() / 2),
-                                   VOICE_RATE, ALLEGRO_AUDIO_DEPTH_INT16, ALLEGRO_CHANNEL_CONF_2, false);
-    if (!slot->sound || !al_set_sample(slot->instance, slot->sound))
-        return;
-    al_set_sample_instance_playmode(slot->instance, ALLEGRO_PLAYMODE_ONCE);
-    al_set_sample_instance_playing(slot->instance, true);
-    if (al_attach_sample_instance_to_voice(slot->instance, slot->voice))
-        slot->played_out_at = al_get_time() + static_cast<double>(slot->frames.size() / 2) / VOICE_RATE +
-                               PLAYED_OUT_BY_DEVICE;
+    const double heard_for = al_get_sample_length(sample) / (al_get_sample_frequency(sample) * speed);
+    silent_from = std::max(silent_from, al_get_time() + heard_for + QUEUED_SOUND);
 }
 
-int sounds_playing()
+void rest_sound_when_silent()
 {
-    int playing = 0;
-    for (int i = 0; i < slot_count; ++i)
-        playing += al_get_voice_playing(slots[i].voice);
-    return playing;
+    if (voice_attached && al_get_time() >= silent_from) {
+        al_detach_voice(al_get_default_voice());
+        voice_attached = false;
+    }
 }
 
-// A sound keeps the volume it started with; silence stops every sound at
-// once.
 void set_sound_volume(float volume)
 {
-    sound_volume = volume;
-    if (volume > 0.0f)
-        return;
-    for (int i = 0; i < slot_count; ++i)
-        empty_slot(slots[i]);
+    if (ALLEGRO_MIXER* mixer = sound_on ? al_get_default_mixer() : nullptr)
+        al_set_mixer_gain(mixer, volume);
 }

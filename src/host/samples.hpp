@@ -51,13 +51,14 @@ static_assert(rows_follow_ids(), "the row of a sample is found by its id");
 // game plays silently: the samples are still loaded, and checked, but none
 // is ever started.
 void start_sound();
-// Whether the driver gave the game its slots: without them nothing is heard.
-bool sound_heard();
-// Starts `id` on a free slot, centred, played once, at `gain` times the
-// volume; with every slot busy, or the volume at 0, it is not heard.
+// Starts `id` on a free slot, centred, played once; with every slot busy it
+// is not heard.
 void start_sample(SampleId id, float gain, float speed);
-// How many sounds are being heard now.
-int sounds_playing();
-// Over every sample started from now on: 0 is silence, and stops every
-// sound at once; 1 the samples as made.
+// Once every sample started has been heard, the sound driver rests (the
+// default voice stops) until the next start wakes it; nothing of the
+// default mixer changes meanwhile, its gain included. Asked only where the
+// screen has nothing new to show (a wait, a frame that keeps its picture):
+// a driver may take a moment to play out what it holds before it rests.
+void rest_sound_when_silent();
+// The mixer's gain, over every sample: 0 is silence, 1 the samples as made.
 void set_sound_volume(float volume);
