@@ -16,16 +16,37 @@ GAME_PID=
 PROBE_PID=
 WINDOW_MANAGER_PID=
 
-# Waits for the X server to be gone, so the next test cannot mistake a
-# dying server for its own.
+# Ends the X server and waits for it to be gone, so the next test cannot
+# mistake a dying server for its own. A SIGTERM that comes just before the
+# server goes to sleep is acted on only when it next wakes, which an idle
+# server may not do for many minutes: after five seconds it is killed
+# outright, and its lock and socket are taken away with it.
+stop_x_server() {
+    kill "$XVFB_PID" 2>/dev/null || true
+    for _ in $(seq 50); do
+        x_server_running || break
+        sleep 0.1
+    done
+    if x_server_running; then
+        kill -KILL "$XVFB_PID" 2>/dev/null || true
+        rm -f "/tmp/.X${DISPLAY#:}-lock" "/tmp/.X11-unix/X${DISPLAY#:}"
+    fi
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+}
+
+# Ended but not yet waited for is not running.
+x_server_running() {
+    local state
+    state=$(ps -o stat= -p "$XVFB_PID" 2>/dev/null) || return 1
+    [[ $state != Z* ]]
+}
+
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
     [ -n "$PROBE_PID" ] && kill "$PROBE_PID" 2>/dev/null || true
     [ -n "$WINDOW_MANAGER_PID" ] && kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
+    [ -z "$XVFB_PID" ] || stop_x_server
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -81,9 +102,7 @@ window_manager_running() {
 # Ends the X server under whatever runs on it, as a crashed or ended
 # session does, and the screen probe with it; start_display starts another.
 kill_display() {
-    kill "$XVFB_PID"
-    wait "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=
+    stop_x_server
     exec 7>&- 8<&-
     kill "$PROBE_PID" 2>/dev/null || true
     wait "$PROBE_PID" 2>/dev/null || true
