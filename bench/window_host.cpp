@@ -4,6 +4,8 @@
 
 #include "window_host.hpp"
 
+#include <algorithm>
+
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
@@ -22,8 +24,9 @@ double take_slept_seconds()
 }
 
 double host_time() { return al_get_time(); }
-void host_idle(double seconds)
+void host_idle(double longest, double latest)
 {
+    const double seconds = std::clamp(latest - al_get_time(), 0.0, longest);
     al_rest(seconds);
     slept += seconds;
 }

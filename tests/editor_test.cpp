@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "edit/editor_screen.hpp"
+#include "edit/key_presses.hpp"
 #include "edit/level_editor.hpp"
 #include "edit/test_play.hpp"
 #include "harness/headless.hpp"
@@ -21,6 +22,7 @@
 #include "helpers/keys.hpp"
 #include "helpers/sample_log.hpp"
 #include "helpers/scoped_swaps.hpp"
+#include "host/frame_pacing.hpp"
 #include "host/session_signals.hpp"
 #include "view/background.hpp"
 #include "view/hud.hpp"
@@ -74,6 +76,33 @@ struct EditorPolls : PlayOnATinyScreen {
         return editor.set.levels[static_cast<std::size_t>(level < 0 ? editor.set.current : level)][row][col];
     }
 };
+
+// An arrow held in the editor repeats at its times, first after a pause and
+// then quickly, though the editor's waits sleep long between their polls:
+// each rest ends when the repeat is due.
+TEST(EditorKeys, AHeldArrowRepeatsOnTimeThoughTheWaitSleepsLong)
+{
+    reset_host();
+    KeyPresses presses;
+    forget_presses(presses);
+    hold_keys(NOTHING);
+    hold_keys(RIGHT, 8);
+    std::vector<double> pressed_at;
+    for (int poll = 0; poll < 9; ++poll) {
+        host_poll_keyboard();
+        read_presses(presses);
+        if (pressed(presses, ALLEGRO_KEY_RIGHT))
+            pressed_at.push_back(host.now);
+        rest_between_polls();
+    }
+    // The time from each press to the next; the clock's own readings add
+    // a trifle to each.
+    const double expected[] = {ARROW_REPEAT_DELAY, ARROW_REPEAT_INTERVAL, ARROW_REPEAT_INTERVAL,
+                               ARROW_REPEAT_INTERVAL};
+    ASSERT_GT(pressed_at.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_NEAR(pressed_at[i + 1] - pressed_at[i], expected[i], 0.001) << "after press " << i;
+}
 
 TEST_F(EditorPolls, TheMouseAndTheKeysPaintTheChosenKind)
 {

@@ -362,7 +362,7 @@ TEST(FramePacing, EveryFrameAfterAWaitForEnterIsShown)
         ASSERT_TRUE(frame(game, UP));
     ASSERT_TRUE(waited) << "the crash's wait for Enter was never reached";
     host.on_poll = nullptr;
-    ASSERT_GE(host.idles, 500) << "a wait of two seconds";
+    ASSERT_GE(host.idles, 500) << "a long wait";
     const long flips = host.flips;
     frames(game, UP, 60);
     EXPECT_EQ(host.flips - flips, 60) << "the snake moves a pixel a frame, each shown";

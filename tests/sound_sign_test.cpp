@@ -175,4 +175,50 @@ TEST_F(SoundSign, MOnTheTitleShowsTheSignAndTakesItOffAgain)
     EXPECT_EQ(after, (Pixel{0, 0, 0}));
 }
 
+// The title sleeps long between its polls, yet takes the sign off at its
+// time: the wait polls again at the sign's end, not a rest later.
+TEST_F(SoundSign, TheTitleTakesTheSignOffAtItsTimeThoughItSleepsLong)
+{
+    reset_host();
+    select_variant({0, 0, 0, 0});
+    al_destroy_bitmap(screen_background);
+    al_set_target_bitmap(screen_target);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    hold_keys(M);
+    host.after_script = NOTHING;
+    double pressed_at = -1.0;
+    double taken_off_at = -1.0;
+    long polls_with_sign = 0;
+    double last_poll_at = 0.0;
+    host.on_flip = [&] {
+        const bool sign = screen_pixel(SIGN_PROBE_X, SIGN_PROBE_Y) == SIGN_FILL;
+        if (sign && pressed_at < 0.0)
+            pressed_at = host.now;
+        if (!sign && pressed_at >= 0.0 && taken_off_at < 0.0)
+            taken_off_at = host.now;
+    };
+    host.on_poll = [&] {
+        polls_with_sign += pressed_at >= 0.0 && taken_off_at < 0.0;
+        // The polls out of step with the sign's time, as an event that
+        // wakes the wait early leaves them.
+        if (host.polls == 2)
+            host.now += 0.037;
+        if (host.polls == 40) {
+            last_poll_at = host.now;
+            hold_keys(ESCAPE);
+        }
+    };
+    run_title_screen(Records{});
+    host.on_poll = nullptr;
+    host.on_flip = nullptr;
+    ASSERT_GE(pressed_at, 0.0) << "no sign";
+    ASSERT_GE(taken_off_at, 0.0) << "the sign never went";
+    // Shown at the refresh after the key, taken off at the refresh after its
+    // time is up.
+    EXPECT_GE(taken_off_at - pressed_at, 1.5 - 1.0 / 60.0);
+    EXPECT_LT(taken_off_at - pressed_at, 1.5 + 1.0 / 60.0) << "taken off late";
+    EXPECT_LE(polls_with_sign, 20) << "the title polled as often as it did";
+    EXPECT_GT(last_poll_at - taken_off_at, 2.0) << "the sign gone, the title sleeps long again";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "edit/key_presses.hpp"
 
+#include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 
 // The keys that repeat while held: the cursor's.
@@ -23,6 +24,8 @@ void read_presses(KeyPresses& keys)
             keys.pressed.set(key);
             keys.next_repeat[key] = now + ARROW_REPEAT_INTERVAL;
         }
+        if (down && repeats(key))
+            poll_again_by(keys.next_repeat[key]);
         keys.down.set(static_cast<std::size_t>(key), down);
     }
 }

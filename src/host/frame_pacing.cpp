@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
@@ -27,9 +28,12 @@ constexpr long long MOST_REFRESHES_WITHOUT_PICTURE = 8;
 // How quickly the estimate of a picture's drawing follows what it measures.
 constexpr double DRAWING_ESTIMATE_WEIGHT = 0.25;
 // A wait sleeps until the keyboard, a pad or the window has news, so a
-// key is answered as soon as it goes down; this bounds the sleep where no
-// news comes (a signal, a pad that is only ever polled).
-constexpr double LONGEST_POLL_REST = 0.004;
+// key is answered as soon as it goes down, or until something it shows
+// changes with time alone (poll_again_by). This bounds the sleep for what
+// sends no news: a signal that ends the session is answered within it.
+// Every wake costs the processor, so it is long.
+constexpr double LONGEST_POLL_REST = 0.1;
+constexpr double NOTHING_DUE = std::numeric_limits<double>::infinity();
 
 // Refresh n comes at refresh_origin + n * FRAME_SLOT: the moment the first
 // flip returned, then every sixtieth of a second. The refreshes are
@@ -49,6 +53,8 @@ static bool picture_left_out = false;
 // This step's picture is on screen already.
 static bool step_unchanged = false;
 static long changes_count = 0;
+// The earliest moment a wait asked to poll again by.
+static double poll_due = NOTHING_DUE;
 
 // How long a whole picture takes to draw here, measured from the start of
 // a step that draws one to its flip, less the rests in between (which a
@@ -64,6 +70,7 @@ void reset_frame_pacing()
     step_late = picture_left_out = measuring = step_unchanged = false;
     ++changes_count;
     drawing_estimate = 0.0;
+    poll_due = NOTHING_DUE;
 }
 
 static double refresh_moment(long long refresh) { return refresh_origin + static_cast<double>(refresh) * FRAME_SLOT; }
@@ -204,10 +211,13 @@ void begin_wait()
     picture_left_out = false;
 }
 
+void poll_again_by(double moment) { poll_due = std::min(poll_due, moment); }
+
 void rest_between_polls()
 {
     rest_sound_when_silent();
-    host_idle(LONGEST_POLL_REST);
+    host_idle(LONGEST_POLL_REST, poll_due);
+    poll_due = NOTHING_DUE;
 }
 
 void end_wait()

@@ -50,11 +50,15 @@ long screen_changes();
 
 // The waits for a key draw nothing. At their start the picture drawn last
 // goes on screen if its refresh was missed; between their polls they sleep
-// until input comes (or a moment passes), and so does the sound driver once
-// every sound has been heard; at their end the step clock, which stood
-// still, goes on from the real clock.
+// until input comes, or until a moment asked for by what they show, and so
+// does the sound driver once every sound has been heard; at their end the
+// step clock, which stood still, goes on from the real clock.
 void begin_wait();
 void rest_between_polls();
+// Something a wait follows changes with time alone at `moment` (the sound
+// sign's end, a held arrow's repeat): the next rest between its polls ends
+// by then. Asked again after each poll while it is still to come.
+void poll_again_by(double moment);
 void end_wait();
 // A picture drawn while a wait goes on (the title's line for a pad that
 // comes or goes): shown at the next refresh.

@@ -21,8 +21,9 @@ double host_time();
 // later (the step clock's rests and the flips' pacing: host/frame_pacing).
 void host_wait_until(double moment);
 // Sleeps between two polls of a wait until the keyboard, a pad or the
-// window has news, at most `seconds`.
-void host_idle(double seconds);
+// window has news: at most `longest`, and not past the moment `latest`
+// (where something the wait shows changes with time alone).
+void host_idle(double longest, double latest);
 // Polls the keyboard and every gamepad: a pad's buttons and directions
 // count as the keys they stand for (host/pad_mapping), seen exactly where
 // a key would be.

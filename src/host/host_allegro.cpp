@@ -2,6 +2,8 @@
 
 #include <allegro5/allegro_audio.h>
 
+#include <algorithm>
+
 #include "host/display.hpp"
 #include "host/display_connection.hpp"
 #include "host/gamepads.hpp"
@@ -35,7 +37,10 @@ void host_wait_until(double moment)
         al_rest(moment - now);
 }
 
-void host_idle(double seconds) { sleep_until_window_event(seconds); }
+void host_idle(double longest, double latest)
+{
+    sleep_until_window_event(std::clamp(latest - al_get_time(), 0.0, longest));
+}
 
 // Every wait polls, so a window resized, switched or uncovered while the
 // game draws nothing shows the picture again at once, at its new size. A

@@ -115,6 +115,8 @@ void follow_sound_sign_in_wait()
     const bool toggled = host_key_pressed(MUTE_KEY);
     follow_mute_key();
     const bool due = sign_due();
+    if (due)
+        poll_again_by(sign_until);
     if (!toggled && due == sign_drawn)
         return;
     // Onto the picture on screen: a frame that waits halfway for Enter

@@ -68,10 +68,10 @@ double host_time()
     return host.now;
 }
 
-void host_idle(double seconds)
+void host_idle(double longest, double latest)
 {
     ++host.idles;
-    host.now += seconds;
+    host.now += std::clamp(latest - host.now, 0.0, longest);
 }
 
 // Exact: the virtual clock has no scheduler to overshoot.
