@@ -24,10 +24,13 @@
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_audio.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -46,6 +49,8 @@
 #include "host/host.hpp"
 #include "host/samples.hpp"
 #include "view/sounds.hpp"
+
+extern char** environ;
 
 namespace {
 
@@ -94,6 +99,55 @@ struct FileWatch {
             }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+    }
+};
+
+// Records the sound server's default sink as it plays, through its
+// monitor and PulseAudio's own recorder (parec), in 32-bit float stereo
+// at 44100 frames a second, noting the moment each read brought more.
+struct SinkWatch {
+    pid_t recorder = -1;
+    int from_recorder = -1;
+    std::vector<Growth> growths;
+    std::string bytes;
+    std::thread thread;
+
+    bool start()
+    {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        const char* args[] = {"parec",     "--raw",          "--format=float32le", "--rate=44100", "--channels=2",
+                              "--latency-msec=1", "-d", "@DEFAULT_MONITOR@", nullptr};
+        const bool spawned =
+            posix_spawnp(&recorder, args[0], &actions, nullptr, const_cast<char**>(args), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        from_recorder = ends[0];
+        if (spawned)
+            thread = std::thread([this] { run(); });
+        return spawned;
+    }
+
+    void run()
+    {
+        char buffer[65536];
+        for (ssize_t got; (got = ::read(from_recorder, buffer, sizeof buffer)) > 0;) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+            growths.push_back({seconds_now(), static_cast<long long>(bytes.size())});
+        }
+    }
+
+    void stop()
+    {
+        kill(recorder, SIGTERM);
+        thread.join();
+        waitpid(recorder, nullptr, 0);
+        close(from_recorder);
     }
 };
 
@@ -212,7 +266,8 @@ int main(int argc, char** argv)
         return 1;
     const std::string folder = folder_name;
     const std::string recording_path = folder + "/heard.wav";
-    const int period_frames = argc > 1 ? std::atoi(argv[1]) : 512;
+    const bool through_pulse = argc > 1 && std::strcmp(argv[1], "pulse") == 0;
+    const int period_frames = argc > 1 && !through_pulse ? std::atoi(argv[1]) : 512;
     if (period_frames < 64 || period_frames > 8192) {
         std::fprintf(stderr, "sound_latency: a period of 64 to 8192 frames\n");
         return 1;
@@ -225,8 +280,17 @@ int main(int argc, char** argv)
         return 1;
 
     FileWatch watch;
-    watch.path = recording_path;
-    watch.thread = std::thread([&] { watch.run(); });
+    SinkWatch sink_watch;
+    if (through_pulse) {
+        al_set_config_value(al_get_system_config(), "audio", "driver", "pulseaudio");
+        if (!sink_watch.start()) {
+            std::fprintf(stderr, "sound_latency: parec cannot be started\n");
+            return 1;
+        }
+    } else {
+        watch.path = recording_path;
+        watch.thread = std::thread([&] { watch.run(); });
+    }
     start_sound();
     for (const SampleFile& sample : SAMPLE_FILES)
         *sample.loaded = al_load_sample(sample.file);
@@ -252,11 +316,20 @@ int main(int argc, char** argv)
     }
     pass_time(0.5);
     al_uninstall_audio();
-    watch.stop = true;
-    watch.thread.join();
-
     Recording recording;
-    if (!read_recording(recording_path, recording) || watch.growths.size() < 10) {
+    if (through_pulse) {
+        sink_watch.stop();
+        watch.growths = sink_watch.growths;
+        recording.rate = 44100;
+        recording.channels = 2;
+        recording.frames.resize(sink_watch.bytes.size() / 4);
+        std::memcpy(recording.frames.data(), sink_watch.bytes.data(), recording.frames.size() * 4);
+        std::ofstream(recording_path, std::ios::binary) << sink_watch.bytes;
+    } else {
+        watch.stop = true;
+        watch.thread.join();
+    }
+    if ((!through_pulse && !read_recording(recording_path, recording)) || watch.growths.size() < 10) {
         std::fprintf(stderr, "sound_latency: the recording %s cannot be read\n", recording_path.c_str());
         return 1;
     }
@@ -266,8 +339,11 @@ int main(int argc, char** argv)
 
     const int frame_bytes = 4 * recording.channels;
     const double period = static_cast<double>(period_frames) / recording.rate;
-    std::printf("OpenAL Soft's wave backend, %d Hz, a period of %.1f ms; each sound's start after its event\n",
-                recording.rate, 1000.0 * period);
+    if (through_pulse)
+        std::printf("Allegro's PulseAudio driver, the server's default sink; each sound's start after its event\n");
+    else
+        std::printf("OpenAL Soft's wave backend, %d Hz, a period of %.1f ms; each sound's start after its event\n",
+                    recording.rate, 1000.0 * period);
     const long total = static_cast<long>(recording.frames.size()) / recording.channels;
     for (const Heard& h : heard) {
         const long from = frame_written_before(watch.growths, recording, h.at);

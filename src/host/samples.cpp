@@ -4,15 +4,16 @@
 
 #include <algorithm>
 
+#include "host/sound_server.hpp"
+
 // At most five samples sound at once; a sixth start is not heard.
 constexpr int SAMPLE_SLOTS = 5;
 
 // The drivers move the voice's sound in buffers counted in frames (Allegro's
-// OpenAL driver keeps four of 1024 queued), so at the samples' own 44100
-// frames a second a sound was heard four or five frames of the game after
-// its event. At twice the rate the same buffers hold half the time, and a
-// sound starts one or two frames after its event; the mixer makes the
-// frames in between from the samples.
+// OpenAL driver keeps four of 1024 queued, and a new sound joins behind
+// them). At twice the samples' own 44100 frames a second the same buffers
+// hold half the time; the mixer makes the frames in between from the
+// samples.
 constexpr unsigned int VOICE_FREQUENCY = 88200;
 
 // Allegro's drivers feed the sound device with whatever the mixer makes,
@@ -54,6 +55,7 @@ static void make_quick_voice()
 // nothing can be heard.
 void start_sound()
 {
+    ask_for_quick_sound();
     const bool audio = al_install_audio();
     al_init_acodec_addon();
     if (audio)
