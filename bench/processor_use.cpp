@@ -9,8 +9,9 @@
 // xdotool and reads the screen to know when a state is reached. The game
 // gets no sound device unless ALSOFT_DRIVERS says otherwise: a silent one
 // (ALSOFT_DRIVERS=null) adds the sound library's own threads, which mix
-// and poll in every state, whatever the game does. Needs an X display of
-// the window's size:
+// and poll in every state, whatever the game does. A PulseAudio server
+// that answers comes before either (Allegro asks it first), whatever the
+// first line says. Needs an X display of the window's size:
 //     xvfb-run -s "-screen 0 1020x700x24" build/bench/processor_use [GAME]
 
 #include <X11/Xlib.h>

@@ -21,6 +21,12 @@
 // 4 kB (512 frames) at a time.
 // The recording is kept where the second argument says, to be listened to.
 //     build/bench/sound_latency [PERIOD [RECORDING]]
+// With `pulse` in place of the period, the same events go through
+// Allegro's PulseAudio driver instead, the one players with a sound server
+// get, and the server's default sink is recorded through its monitor
+// (PulseAudio's parec, a read every millisecond or so), each read stamped
+// as it arrives; the recording is raw 32-bit float stereo at 44100.
+//     build/bench/sound_latency pulse [RECORDING]
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_audio.h>
