@@ -40,6 +40,16 @@ struct SoundSign : testing::Test {
     }
 };
 
+// The title as the tests run it: no background, the screen black.
+void title_on_black()
+{
+    reset_host();
+    select_variant({0, 0, 0, 0});
+    al_destroy_bitmap(screen_background);
+    al_set_target_bitmap(screen_target);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+}
+
 TEST_F(SoundSign, TheMixerGetsTheVolumeOrNothingWhileMuted)
 {
     reset_host();
@@ -149,11 +159,7 @@ TEST_F(SoundSign, MInTheWaitAfterABannerSignsThePictureOnScreenAndLeavesItWhole)
 
 TEST_F(SoundSign, MOnTheTitleShowsTheSignAndTakesItOffAgain)
 {
-    reset_host();
-    select_variant({0, 0, 0, 0});
-    al_destroy_bitmap(screen_background);
-    al_set_target_bitmap(screen_target);
-    al_clear_to_color(al_map_rgb(0, 0, 0));
+    title_on_black();
     Pixel signed_pixel{}, after{};
     hold_keys(M);
     hold_keys(NOTHING);
@@ -179,11 +185,7 @@ TEST_F(SoundSign, MOnTheTitleShowsTheSignAndTakesItOffAgain)
 // time: the wait polls again at the sign's end, not a rest later.
 TEST_F(SoundSign, TheTitleTakesTheSignOffAtItsTimeThoughItSleepsLong)
 {
-    reset_host();
-    select_variant({0, 0, 0, 0});
-    al_destroy_bitmap(screen_background);
-    al_set_target_bitmap(screen_target);
-    al_clear_to_color(al_map_rgb(0, 0, 0));
+    title_on_black();
     hold_keys(M);
     host.after_script = NOTHING;
     double pressed_at = -1.0;
