@@ -599,7 +599,8 @@ TODAY_AT_START=$(date +%F)
 # --- Sound -------------------------------------------------------------------
 
 # OpenAL Soft's wave backend writes everything the game plays to a file, in
-# real time, from the moment the device opens.
+# real time, from the moment the device opens. Allegro asks a sound server
+# and ALSA before OpenAL: on a machine with either, the game finds neither.
 capture_sound_to() {
     cat >"$WORK/alsoft.conf" <<CONF
 drivers = wave
@@ -607,4 +608,6 @@ drivers = wave
 file = $1
 CONF
     export ALSOFT_CONF="$WORK/alsoft.conf"
+    export PULSE_SERVER="unix:$WORK/no-sound-server"
+    export ALSA_CONFIG_PATH=/dev/null
 }
