@@ -36,10 +36,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -323,9 +323,9 @@ int main(int argc, char** argv)
     pass_time(0.5);
     al_uninstall_audio();
     Recording recording;
+    bool recorded = true;
     if (through_pulse) {
         sink_watch.stop();
-        watch.growths = sink_watch.growths;
         recording.rate = 44100;
         recording.channels = 2;
         recording.frames.resize(sink_watch.bytes.size() / 4);
@@ -334,8 +334,10 @@ int main(int argc, char** argv)
     } else {
         watch.stop = true;
         watch.thread.join();
+        recorded = read_recording(recording_path, recording);
     }
-    if ((!through_pulse && !read_recording(recording_path, recording)) || watch.growths.size() < 10) {
+    const std::vector<Growth>& growths = through_pulse ? sink_watch.growths : watch.growths;
+    if (!recorded || growths.size() < 10) {
         std::fprintf(stderr, "sound_latency: the recording %s cannot be read\n", recording_path.c_str());
         return 1;
     }
@@ -352,7 +354,7 @@ int main(int argc, char** argv)
                     recording.rate, 1000.0 * period);
     const long total = static_cast<long>(recording.frames.size()) / recording.channels;
     for (const Heard& h : heard) {
-        const long from = frame_written_before(watch.growths, recording, h.at);
+        const long from = frame_written_before(growths, recording, h.at);
         long onset = -1;
         for (long frame = std::max(0L, from); frame < total && onset < 0; ++frame)
             for (int c = 0; c < recording.channels; ++c)
@@ -366,15 +368,15 @@ int main(int argc, char** argv)
         // The write that brought the onset into the file.
         const long long byte = static_cast<long long>(recording.data_offset) + static_cast<long long>(onset) * frame_bytes;
         std::size_t write = 1;
-        while (write < watch.growths.size() && watch.growths[write].size <= byte)
+        while (write < growths.size() && growths[write].size <= byte)
             ++write;
-        if (write == watch.growths.size()) {
+        if (write == growths.size()) {
             std::printf("  %-16s %-20s not seen reaching the file\n", h.event->name, when);
             continue;
         }
-        const long long first = std::max(watch.growths[write - 1].size, static_cast<long long>(recording.data_offset));
+        const long long first = std::max(growths[write - 1].size, static_cast<long long>(recording.data_offset));
         const double into_write = static_cast<double>((byte - first) / frame_bytes) / recording.rate;
-        const double latency = watch.growths[write].at + into_write - h.lead_in - h.at;
+        const double latency = growths[write].at + into_write - h.lead_in - h.at;
         std::printf("  %-16s %-20s %6.1f ms  %4.2f frames\n", h.event->name, when, 1000.0 * latency,
                     latency / FRAME);
     }
