@@ -44,6 +44,7 @@ x_server_running() {
 
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    stop_sound_server
     [ -n "$PROBE_PID" ] && kill "$PROBE_PID" 2>/dev/null || true
     [ -n "$WINDOW_MANAGER_PID" ] && kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
     [ -z "$XVFB_PID" ] || stop_x_server
@@ -610,4 +611,64 @@ CONF
     export ALSOFT_CONF="$WORK/alsoft.conf"
     export PULSE_SERVER="unix:$WORK/no-sound-server"
     export ALSA_CONFIG_PATH=/dev/null
+}
+
+# What a player with a sound server hears (PulseAudio, or PipeWire speaking
+# its protocol: every desktop's), the driver Allegro asks first: a private
+# server of the test's own plays into a sink with no card behind it, in
+# real time, and PulseAudio's recorder writes what that sink plays to the
+# file, from now on, as 32-bit float stereo at 44100 frames a second, the
+# wave capture's own form. end_sound_capture closes the file.
+SOUND_SERVER_PID=
+SOUND_RECORDER_PID=
+capture_server_sound_to() {
+    local runtime="$WORK/sound-server"
+    mkdir -p "$runtime"
+    export PULSE_SERVER="unix:$runtime/native"
+    unset ALSA_CONFIG_PATH ALSOFT_CONF
+    if [ -z "$SOUND_SERVER_PID" ]; then
+        # Nothing of the desktop's: no default script, no autospawn, no
+        # exit when idle, its state kept in the test's folder (as root it
+        # warns that it is meant for users, which it is here too).
+        env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime" \
+            pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
+            -L "module-null-sink sink_name=heard rate=44100 channels=2" \
+            -L "module-native-protocol-unix socket=$runtime/native auth-anonymous=1" \
+            >"$WORK/sound-server.log" 2>&1 &
+        SOUND_SERVER_PID=$!
+        wait_until 20 "the sound server" sound_server_answers
+    fi
+    parec --device=heard.monitor --format=float32le --rate=44100 --channels=2 --file-format=wav "$1" \
+        2>>"$WORK/sound-server.log" &
+    SOUND_RECORDER_PID=$!
+    wait_until 20 "the sound server's recorder" test -s "$1"
+}
+
+# The recording made whole: a server's recorder writes the length of what
+# it holds into the file's header as it ends; the wave capture's file is
+# whole once the game has closed its sound device.
+end_sound_capture() {
+    [ -n "$SOUND_RECORDER_PID" ] || return 0
+    kill -INT "$SOUND_RECORDER_PID" 2>/dev/null || true
+    wait "$SOUND_RECORDER_PID" 2>/dev/null || true
+    SOUND_RECORDER_PID=
+}
+
+sound_server_answers() {
+    pactl info >/dev/null 2>&1
+}
+
+# The game's sound reached the server through Allegro's own PulseAudio
+# driver, the stream it names so, and not through OpenAL Soft speaking to
+# the same server after the driver failed.
+allegro_plays_to_the_server() {
+    pactl list sink-inputs 2>/dev/null | grep -q 'media.name = "Allegro Voice"'
+}
+
+stop_sound_server() {
+    end_sound_capture
+    [ -n "$SOUND_SERVER_PID" ] || return 0
+    kill "$SOUND_SERVER_PID" 2>/dev/null || true
+    wait "$SOUND_SERVER_PID" 2>/dev/null || true
+    SOUND_SERVER_PID=
 }
