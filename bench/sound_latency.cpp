@@ -1,5 +1,6 @@
 // How long after its event each of the game's sounds starts, heard where
-// the sound tests hear it: in what OpenAL Soft's wave backend records. The
+// the sound tests hear it: in what OpenAL Soft's wave backend records, or
+// (below) through a sound server, the path players with one get. The
 // six sound events of view/sounds.hpp go through the game's own sound
 // start-up and the host the game ships with, each at a moment this program
 // notes, first after a silence of two seconds (as most sounds of a play
