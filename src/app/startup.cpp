@@ -137,7 +137,6 @@ bool init_game(int* level_count)
     }
     if (!al_install_keyboard())
         report(translate("cannot be opened"), translate("the keyboard"));
-    start_gamepads();
     start_pointer();
     if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() || !al_init_primitives_addon())
         report(translate("cannot be initialised"), translate("Allegro's add-ons"));
@@ -168,7 +167,15 @@ bool init_game(int* level_count)
     if (*level_count < 1)
         report(translate("missing or holds no level"), level_file_in_play().c_str());
     answer_lost_display();
-    if (!healthy)
+    if (!healthy) {
         show_reported_problems();
-    return healthy;
+        return false;
+    }
+    // The pads last, once nothing can stop the start: a start that fails
+    // lets go of the pads' driver within a moment of starting it, and under
+    // Wine that can crash the process as it ends (its XInput's own thread,
+    // still starting, runs on in the library let go of).
+    start_gamepads();
+    watch_gamepads();
+    return true;
 }

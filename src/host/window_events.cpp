@@ -24,14 +24,18 @@ void watch_window(ALLEGRO_DISPLAY* watched)
     // come and go between two polls.
     if (al_is_keyboard_installed())
         al_register_event_source(window_events, al_get_keyboard_event_source());
-    // For the pads coming and going; their buttons and sticks are polled
-    // too, their events only wake a wait.
-    if (al_is_joystick_installed())
-        al_register_event_source(window_events, al_get_joystick_event_source());
     // The mouse is polled as well; its moves and clicks wake the editor's
     // waits.
     if (al_is_mouse_installed())
         al_register_event_source(window_events, al_get_mouse_event_source());
+}
+
+// For the pads coming and going; their buttons and sticks are polled too,
+// their events only wake a wait.
+void watch_gamepads()
+{
+    if (window_events && al_is_joystick_installed())
+        al_register_event_source(window_events, al_get_joystick_event_source());
 }
 
 // A character typed, repeats included; the keys that type nothing (the

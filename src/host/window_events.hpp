@@ -15,6 +15,9 @@
 // From now on the window's close button counts as Esc, wherever Esc is
 // tested.
 void watch_window(ALLEGRO_DISPLAY* watched);
+// Once the window is watched and the pads are started: from now on a pad
+// plugged in or pulled out is taken on, and wakes a wait.
+void watch_gamepads();
 // Everything the window asked for since the last look: the close button
 // latches, a new size is taken on, F11 switches to full screen and back,
 // a pad plugged in or pulled out is taken on.
