@@ -22,6 +22,14 @@ wait_for_exit 60
 windows_line=$(tr -d '\r' <"$WORK/stderr")
 [ "$windows_line" = "$linux_line" ] || fail "Windows said '$windows_line', Linux '$linux_line'"
 
+# A start that fails starts no gamepad driver: Wine's XInput, let go of
+# within a moment of its loading, could crash the game as it ended. Wine
+# lists every library it loads.
+(cd "$WORK" && wine_env "$RUN" env WINEDEBUG=+loaddll LANG=en_GB.UTF-8 wine "$WINDOWS_GAME" >/dev/null 2>"$WORK/loaded.txt") &&
+    fail "the traced start: exit status 0"
+grep -qi 'Loaded L".*user32\.dll' "$WORK/loaded.txt" || fail "Wine listed no library: $(head -c 300 "$WORK/loaded.txt")"
+! grep -qi 'Loaded L".*xinput' "$WORK/loaded.txt" || fail "a start that fails loaded the pads' XInput"
+
 # A double click: no console and no standard error, so a message box.
 wine_env "$RUN" env LANG=en_GB.UTF-8 wine "$DOUBLE_CLICK" "Z:$WINDOWS_GAME" "Z:$WORK/double-click.txt" \
     >"$WORK/double-click.out" 2>&1 || fail "the double click's stand-in failed"
@@ -29,4 +37,4 @@ box_text=$(head -n 1 "$WORK/double-click.txt")
 box_status=$(tail -n 1 "$WORK/double-click.txt")
 [ "$box_text" = "$linux_line" ] || fail "the message box said '$box_text', Linux '$linux_line'"
 [ "$box_status" = 1 ] || fail "after the message box: exit status $box_status"
-echo "a level file without levels: '$windows_line', status 1, as on Linux, on standard error or in a message box"
+echo "a level file without levels: '$windows_line', status 1, as on Linux, on standard error or in a message box, no pad driver started"
