@@ -11,6 +11,7 @@
 #include <string>
 
 #include "harness/headless.hpp"
+#include "helpers/temporaries.hpp"
 #include "world/key_names.hpp"
 #include "world/settings.hpp"
 
@@ -48,7 +49,7 @@ TEST(SettingsFile, EverySettingReadsBackAsWritten)
     const Settings read = load_settings_from(path.c_str());
     EXPECT_TRUE(same(read, written)) << file_contents(path);
     EXPECT_EQ(read.action_keys[ACTION_RESTART], ALLEGRO_KEY_SEMICOLON);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(snake::temporaries_beside(path).empty());
 
     written.action_keys[ACTION_RESTART] = 0;
     ASSERT_TRUE(save_settings_to(path.c_str(), written));
