@@ -33,6 +33,9 @@ TEST(ProgressFile, ReadsWhatItCanAndKeepsTheRest)
              Case{"3 2 45 ", {3, 2, 45}},
              Case{"4", {4, 5, 90}},
              Case{"4 2 60\r\n", {4, 2, 60}},
+             // Saved by a Windows editor that marks UTF-8.
+             Case{"\xEF\xBB\xBF" "4 2 60\r\n", {4, 2, 60}},
+             Case{"\xEF\xBB" "4 2 60", {1, 5, 90}},
              Case{"\t12\n0   33 trailing words", {12, 0, 33}},
              Case{"7 3 x", {7, 3, 90}},
              Case{"-1 -2 -3 ", {-1, -2, -3}},
