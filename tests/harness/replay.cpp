@@ -1,5 +1,7 @@
 #include "harness/replay.hpp"
 
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -205,10 +207,15 @@ Replay read_replay(const std::string& path, std::vector<std::string>& problems)
             std::string held_text;
             words >> held_text;
             char* end = nullptr;
+            errno = 0;
             const long count = std::strtol(first.c_str(), &end, 10);
             KeySet held, tapped;
-            if (*end != '\0' || count <= 0 || !read_key_set(held_text, held, tapped)) {
+            if (*end != '\0' || errno == ERANGE || count <= 0 || !read_key_set(held_text, held, tapped)) {
                 problems.push_back(place + "'" + line + "' is no run of polls");
+                continue;
+            }
+            if (count > LONG_MAX - polls) {
+                problems.push_back(place + "'" + line + "' takes the polls past " + std::to_string(LONG_MAX));
                 continue;
             }
             replay.runs.push_back({count, held, tapped});
@@ -248,7 +255,8 @@ bool write_replay(const std::string& path, const Replay& replay, const std::stri
     for (const PollRun& run : replay.runs) {
         write_expectations();
         const std::string keys_text = key_set_text(run.held, run.tapped);
-        if (keys_text.empty())
+        // A run the reader would refuse is not written.
+        if (keys_text.empty() || run.count <= 0 || run.count > LONG_MAX - polls)
             return false;
         text << run.count << ' ' << keys_text << '\n';
         polls += run.count;

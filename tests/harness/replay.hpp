@@ -73,11 +73,13 @@ struct Replay {
 };
 
 // The replay in the file; `problems` gets a line for each line of it that
-// cannot be read, and for a file that cannot be read at all.
+// cannot be read (a count beyond a long, or one that takes the polls so
+// far beyond it, included), and for a file that cannot be read at all.
 Replay read_replay(const std::string& path, std::vector<std::string>& problems);
 
 // Writes `header` (comment lines) and the replay; false when the file
-// cannot be written or a key held has no name in the format.
+// cannot be written, a key held has no name in the format or a run's count
+// would not read back (none, or the polls beyond a long).
 bool write_replay(const std::string& path, const Replay& replay, const std::string& header);
 
 // The polls (and the taps before each) as runs of equal ones.
