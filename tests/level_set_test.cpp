@@ -129,6 +129,25 @@ TEST(LevelSet, ANameIsMendedBeforeAFileIsMadeOfIt)
         {"", ""},
         {std::string(60, 'x'), std::string(SET_NAME_MAX_LETTERS, 'x')},
         {std::string(39, 'x') + "ąę", std::string(39, 'x') + "ą"},
+        // The names Windows keeps for its devices, in any case, with or
+        // without something after a dot.
+        {"CON", "CON-"},
+        {"con", "con-"},
+        {"Nul.zamki", "Nul-.zamki"},
+        {"aux .txt", "aux- .txt"},
+        {"PRN.", "PRN-"},
+        {"COM1", "COM1-"},
+        {"lpt9.backup", "lpt9-.backup"},
+        {"COM\xC2\xB9", "COM\xC2\xB9-"},
+        {"CONOUT$", "CONOUT$-"},
+        {"CON" + std::string(40, ' ') + "x", "CON-"},
+        {"NUL." + std::string(36, 'x'), "NUL-." + std::string(35, 'x')},
+        {"COM10", "COM10"},
+        {"COM", "COM"},
+        {"LPT", "LPT"},
+        {"Console", "Console"},
+        {"CON-", "CON-"},
+        {"Zamki.con", "Zamki.con"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mended_set_name(c.wanted), c.name) << c.wanted;

@@ -131,4 +131,47 @@ TEST(MoCatalog, RefusesADamagedCatalog)
     EXPECT_TRUE(read_mo_catalog(with_word(4, 0x00010001), catalog)) << "a minor revision of revision 1 reads";
 }
 
+// Every byte the catalog keeps: its table and each text's own.
+std::size_t kept_bytes(const MoCatalog& catalog)
+{
+    std::size_t bytes = catalog.texts.capacity() * sizeof catalog.texts[0];
+    for (const auto& [original, translation] : catalog.texts)
+        bytes += original.capacity() + translation.capacity();
+    return bytes;
+}
+
+// Entries that all point at one long text: copied once for each, a catalog
+// of 64 KiB took 128 MiB, and one of a megabyte all the memory there was.
+TEST(MoCatalog, EntriesSharingOneTextTakeNoMoreThanTheFileIsWorth)
+{
+    constexpr std::uint32_t ENTRIES = 2048, SHARED_LENGTH = 32 * 1024;
+    const std::uint32_t originals = 28, translations = originals + 8 * ENTRIES, text = translations + 8 * ENTRIES;
+    std::string bytes;
+    const auto word = [&](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    for (std::uint32_t value : {0x950412deu, 0u, ENTRIES, originals, translations, 0u, 0u})
+        word(value);
+    for (std::uint32_t entry = 0; entry < 2 * ENTRIES; ++entry) {
+        word(SHARED_LENGTH);
+        word(text);
+    }
+    bytes += std::string(SHARED_LENGTH, 'x') + '\0';
+
+    MoCatalog catalog;
+    EXPECT_FALSE(read_mo_catalog(bytes, catalog)) << "texts shared by many entries";
+    EXPECT_LE(kept_bytes(catalog), 8 * bytes.size());
+
+    // As large, each text its own: read, and kept within the same bound.
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (std::uint32_t i = 0; i < 512; ++i)
+        texts.emplace_back("tekst " + std::to_string(100000 + i) + std::string(50, 'x'),
+                           "text " + std::to_string(100000 + i) + std::string(50, 'y'));
+    const std::string distinct = make_catalog(texts, false);
+    ASSERT_TRUE(read_mo_catalog(distinct, catalog));
+    EXPECT_STREQ(mo_translation(catalog, texts[7].first.c_str()), texts[7].second.c_str());
+    EXPECT_LE(kept_bytes(catalog), 8 * distinct.size());
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "harness/headless.hpp"
+#include "helpers/full_disk.hpp"
 #include "helpers/pipes_and_links.hpp"
+#include "helpers/temporaries.hpp"
 #include "world/progress_file.hpp"
 
 namespace {
@@ -31,6 +33,9 @@ TEST(ProgressFile, ReadsWhatItCanAndKeepsTheRest)
              Case{"3 2 45 ", {3, 2, 45}},
              Case{"4", {4, 5, 90}},
              Case{"4 2 60\r\n", {4, 2, 60}},
+             // Saved by a Windows editor that marks UTF-8.
+             Case{"\xEF\xBB\xBF" "4 2 60\r\n", {4, 2, 60}},
+             Case{"\xEF\xBB" "4 2 60", {1, 5, 90}},
              Case{"\t12\n0   33 trailing words", {12, 0, 33}},
              Case{"7 3 x", {7, 3, 90}},
              Case{"-1 -2 -3 ", {-1, -2, -3}},
@@ -91,37 +96,34 @@ TEST(ProgressFile, WritesEachFieldFollowedByOneSpace)
     EXPECT_EQ(file_contents(path), "12 0 33 ");
     ASSERT_TRUE(save_progress_to(path.c_str(), {3, -1, -7}));
     EXPECT_EQ(file_contents(path), "3 -1 -7 ");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_TRUE(snake::temporaries_beside(path).empty());
 }
 
 TEST(ProgressFile, AFailedSaveLeavesTheOldFileWhole)
 {
     const std::string path = path_of("kept-under-test.txt");
     ASSERT_TRUE(save_progress_to(path.c_str(), {4, 2, 60}));
-    // The temporary file cannot be made where a folder stands in its way.
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_FALSE(save_progress_to(path.c_str(), {1, 0, 0}));
+    {
+        const snake::FullDisk full;
+        EXPECT_FALSE(save_progress_to(path.c_str(), {1, 0, 0}));
+    }
     EXPECT_EQ(file_contents(path), "4 2 60 ");
-    std::filesystem::remove(path + ".tmp");
+    EXPECT_TRUE(snake::temporaries_beside(path).empty());
 
     EXPECT_FALSE(save_progress_to((sandbox_dir() + "/no-such-folder/stg.txt").c_str(), {1, 5, 90}));
 }
 
-// Links and pipes left under either name are replaced, never written
-// through; a folder in place of the save itself stays and the save fails.
+// A link left in place of the save is replaced, never written through; a
+// folder there stays and the save fails.
 TEST(ProgressFile, NeverWritesThroughWhatStandsInItsPlace)
 {
     namespace fs = std::filesystem;
     const std::string path = path_of("replaced-under-test.txt");
     const std::string elsewhere = path_of("elsewhere-under-test.txt");
     write_media_file("elsewhere-under-test.txt", "untouched");
-    for (const std::string& name : {path, path + ".tmp"}) {
-        if (!HAS_PIPES_AND_LINKS)
-            break;
-        SCOPED_TRACE(name);
-        fs::remove(path);
-        fs::remove(path + ".tmp");
-        fs::create_symlink(elsewhere, name);
+    fs::remove(path);
+    if (HAS_PIPES_AND_LINKS) {
+        fs::create_symlink(elsewhere, path);
         ASSERT_TRUE(save_progress_to(path.c_str(), {2, 3, 40}));
         EXPECT_FALSE(fs::is_symlink(path));
         EXPECT_EQ(file_contents(path), "2 3 40 ");
@@ -140,7 +142,7 @@ TEST(ProgressFile, NeverWritesThroughWhatStandsInItsPlace)
     fs::create_directory(path);
     EXPECT_FALSE(save_progress_to(path.c_str(), {2, 3, 40}));
     EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(snake::temporaries_beside(path).empty());
     fs::remove(path);
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "harness/headless.hpp"
+#include "helpers/full_disk.hpp"
 #include "helpers/pipes_and_links.hpp"
+#include "helpers/temporaries.hpp"
 #include "world/records_file.hpp"
 
 namespace {
@@ -52,6 +54,9 @@ TEST(RecordsFile, EachLineThatReadsIsARecordAndNoOtherIs)
              Case{"empty", "", "- - - -"},
              Case{"CR LF, tabs and blanks around the fields",
                   "  klasyczny-waz\t23   2026-12-16\t\r\nlabirynt-poziom 7 2026-11-30\r\n", "23@2026-12-16 - 7@2026-11-30 -"},
+             Case{"a byte-order mark before the first line, as Notepad saves UTF-8",
+                  "\xEF\xBB\xBFklasyczny-waz 23 2026-12-16\r\nlabirynt-poziom 7 2026-11-30\r\n",
+                  "23@2026-12-16 - 7@2026-11-30 -"},
              Case{"no line end after the last line", "labirynt-poziom 7 2026-11-30", "- - 7@2026-11-30 -"},
              Case{"the largest int and noughts before a value",
                   "klasyczny-czas 2147483647 2026-01-01\nklasyczny-waz 007 2026-01-01\n",
@@ -167,7 +172,7 @@ TEST(RecordsFile, WrittenAsAPersonReadsItAndReadBackTheSame)
     EXPECT_EQ(written.substr(written.find("\nklasyczny")),
               "\nklasyczny-waz 356 2026-12-16\nlabirynt-poziom 20 2026-12-01\nlabirynt-wygrana 0 2026-12-02\n");
     EXPECT_EQ(written[0], '#') << "a comment says what the lines are";
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(snake::temporaries_beside(path).empty());
     Records back;
     load_records_from(path.c_str(), back);
     EXPECT_EQ(summary(back), summary(records));
@@ -180,11 +185,13 @@ TEST(RecordsFile, AFailedWriteLeavesTheOldFileWhole)
     records.kinds[RECORD_LEVEL] = {1, 4, "2026-12-01"};
     ASSERT_TRUE(save_records_to(path.c_str(), records));
     const std::string before = file_contents(path);
-    fs::create_directory(path + ".tmp");
     records.kinds[RECORD_LEVEL] = {1, 5, "2026-12-02"};
-    EXPECT_FALSE(save_records_to(path.c_str(), records));
+    {
+        const snake::FullDisk full;
+        EXPECT_FALSE(save_records_to(path.c_str(), records));
+    }
     EXPECT_EQ(file_contents(path), before);
-    fs::remove(path + ".tmp");
+    EXPECT_TRUE(snake::temporaries_beside(path).empty());
     EXPECT_FALSE(save_records_to((sandbox_dir() + "/no-such-folder/rekordy.txt").c_str(), records));
 }
 

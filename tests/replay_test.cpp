@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +109,31 @@ TEST(Replay, LinesTheFormatDoesNotHoldAreReported)
     EXPECT_EQ(read.runs.size(), 1u);
     read_replay(sandbox_dir() + "/no-such-replay.txt", problems);
     EXPECT_EQ(problems.size(), 9u) << "a missing file";
+}
+
+// A count beyond a long, or one that takes the polls beyond it, is
+// reported with its line; a count of exactly the most is a run.
+TEST(Replay, CountsThatOverflowAreReportedWithTheirLine)
+{
+    const std::string path = sandbox_dir() + "/overflowing-replay.txt";
+    const std::string most = std::to_string(LONG_MAX);
+    std::ofstream(path) << "start classic\nturns held\n" << most << "0 LEFT\n" << most << " LEFT\n1 RIGHT\n"
+                        << "99999999999999999999999 UP\n";
+    std::vector<std::string> problems;
+    const Replay read = read_replay(path, problems);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[0].find(path + ":3: "), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find(path + ":5: '1 RIGHT' takes the polls past"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find(path + ":6: "), std::string::npos) << problems[2];
+    ASSERT_EQ(read.runs.size(), 1u);
+    EXPECT_EQ(read.runs[0].count, LONG_MAX);
+
+    Replay written = read;
+    EXPECT_TRUE(write_replay(path, written, ""));
+    written.runs.push_back({1, RIGHT, NOTHING});
+    EXPECT_FALSE(write_replay(path, written, "")) << "the polls beyond a long";
+    written.runs = {{0, RIGHT, NOTHING}};
+    EXPECT_FALSE(write_replay(path, written, "")) << "a run of no polls";
 }
 
 TEST(Replay, LabyrinthLevelOnePlaysToItsClearTheSameWayEveryTime)

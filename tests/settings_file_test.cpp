@@ -11,6 +11,7 @@
 #include <string>
 
 #include "harness/headless.hpp"
+#include "helpers/temporaries.hpp"
 #include "world/key_names.hpp"
 #include "world/settings.hpp"
 
@@ -48,15 +49,15 @@ TEST(SettingsFile, EverySettingReadsBackAsWritten)
     const Settings read = load_settings_from(path.c_str());
     EXPECT_TRUE(same(read, written)) << file_contents(path);
     EXPECT_EQ(read.action_keys[ACTION_RESTART], ALLEGRO_KEY_SEMICOLON);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(snake::temporaries_beside(path).empty());
 
     written.action_keys[ACTION_RESTART] = 0;
     ASSERT_TRUE(save_settings_to(path.c_str(), written));
     EXPECT_EQ(load_settings_from(path.c_str()).action_keys[ACTION_RESTART], 0) << "none is a value too";
 }
 
-// Each damage spoils one entry at most: the volume of 40 and the language
-// written beside it always survive.
+// Each damage spoils one entry at most: the language written last always
+// survives, and the volume of 40 before it unless the damage is its own.
 TEST(SettingsFile, ADamagedEntryFallsBackToItsDefaultAlone)
 {
     struct Case {
@@ -64,9 +65,15 @@ TEST(SettingsFile, ADamagedEntryFallsBackToItsDefaultAlone)
         const char* line;
         int Settings::*field;
         int expected;
+        // Before the volume's line, the file's first.
+        const char* before = "";
     };
     const Case cases[] = {
         {"a good line", "turns = held", &Settings::turns, TURNS_HELD},
+        {"a byte-order mark before the first line, as Notepad saves UTF-8", "turns = held", &Settings::volume, 40,
+         "\xEF\xBB\xBF"},
+        {"a byte-order mark on a later line", "\xEF\xBB\xBFturns = held", &Settings::turns, TURNS_REMEMBERED},
+        {"half a byte-order mark", "turns = held", &Settings::volume, VOLUME_MAX, "\xEF\xBB"},
         {"blanks anywhere, a CR LF line end", "  turns=held  \r", &Settings::turns, TURNS_HELD},
         {"a volume above 100", "volume = 110", &Settings::volume, 40},
         {"a volume between the steps", "volume = 75", &Settings::volume, 40},
@@ -81,7 +88,8 @@ TEST(SettingsFile, ADamagedEntryFallsBackToItsDefaultAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Settings read = read_settings_text(std::string("volume = 40\n") + c.line + "\nlanguage = pl\n");
+        const Settings read =
+            read_settings_text(std::string(c.before) + "volume = 40\n" + c.line + "\nlanguage = pl\n");
         EXPECT_EQ(read.*c.field, c.expected);
         EXPECT_EQ(read.language, LANGUAGE_POLISH);
         if (c.field != &Settings::volume) {

@@ -31,19 +31,20 @@ struct MoReader {
         return true;
     }
 
-    // Entry `index` of the table at `table`: its text, up to its zero byte,
-    // which must stand where its length says.
-    bool text(std::uint32_t table, std::uint32_t index, std::string& out) const
+    // Where entry `index` of the table at `table` has its text, which must
+    // end in a zero byte where its length says.
+    bool text_at(std::uint32_t table, std::uint32_t index, std::uint32_t& offset, std::uint32_t& length) const
     {
         const std::size_t entry = std::size_t{table} + std::size_t{index} * 8;
-        std::uint32_t length = 0, offset = 0;
         if (!word(entry, length) || !word(entry + 4, offset))
             return false;
-        if (offset >= bytes.size() || bytes.size() - offset <= length || bytes[offset + length] != '\0')
-            return false;
-        out.assign(bytes, offset, length);
-        return true;
+        return offset < bytes.size() && bytes.size() - offset > length && bytes[offset + length] == '\0';
     }
+
+    // A plural's forms follow each other after zero bytes: the first stands
+    // for the text, and ends at the first zero byte, at the latest the one
+    // text_at found.
+    std::string first_form(std::uint32_t offset) const { return bytes.c_str() + offset; }
 };
 
 }  // namespace
@@ -67,18 +68,28 @@ bool read_mo_catalog(const std::string& bytes, MoCatalog& catalog)
     const std::uint32_t count = header[COUNT_WORD];
     if (count > bytes.size() / 16)
         return false;
-    catalog.texts.reserve(count);
-    std::string original, translation;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!reader.text(header[ORIGINALS_WORD], i, original) ||
-            !reader.text(header[TRANSLATIONS_WORD], i, translation)) {
-            catalog.texts.clear();
-            return false;
+    // Entries may all point at one long text, which copied once for each
+    // would take memory by the square of the file's size (a catalog of a
+    // megabyte dropped into the game's folder would take all there is).
+    // msgfmt keeps each text once: a catalog whose texts take more bytes
+    // than the file holds shares them, and is refused before anything is
+    // copied.
+    std::size_t text_bytes = 0;
+    for (std::uint32_t i = 0; i < count; ++i)
+        for (std::size_t table : {ORIGINALS_WORD, TRANSLATIONS_WORD}) {
+            std::uint32_t offset = 0, length = 0;
+            if (!reader.text_at(header[table], i, offset, length))
+                return false;
+            text_bytes += length;
+            if (text_bytes > bytes.size())
+                return false;
         }
-        // A plural's forms follow each other after zero bytes: the first
-        // stands for the text.
-        catalog.texts.emplace_back(original.substr(0, original.find('\0')),
-                                   translation.substr(0, translation.find('\0')));
+    catalog.texts.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t original = 0, original_length = 0, translation = 0, translation_length = 0;
+        reader.text_at(header[ORIGINALS_WORD], i, original, original_length);
+        reader.text_at(header[TRANSLATIONS_WORD], i, translation, translation_length);
+        catalog.texts.emplace_back(reader.first_form(original), reader.first_form(translation));
     }
     // msgfmt writes them sorted; a catalog from elsewhere may not be.
     std::stable_sort(catalog.texts.begin(), catalog.texts.end(),

@@ -19,7 +19,9 @@ struct MoCatalog {
 
 // False, with `catalog` empty, for anything that is not a whole catalog: a
 // wrong magic number, a major revision above 1, a table or a text outside
-// the file or without its zero byte.
+// the file or without its zero byte, texts that take more bytes than the
+// file holds (entries sharing them). What it keeps is in proportion to the
+// file's size.
 bool read_mo_catalog(const std::string& bytes, MoCatalog& catalog);
 
 // The translation of `text`, or nullptr where the catalog has none. The

@@ -130,14 +130,9 @@ void drop_last_letter(std::string& text)
         text.pop_back();
 }
 
-std::string mended_set_name(const std::string& wanted)
+// Cut after the last letter that fits, then trimmed at its end.
+static void cut_to_fit(std::string& name)
 {
-    std::string name = name_characters(wanted);
-    const std::size_t first = name.find_first_not_of(" .");
-    if (first == std::string::npos)
-        return "";
-    name.erase(0, first);
-    // Cut after the last letter that fits, then trimmed at its end.
     std::size_t letters = 0;
     std::size_t end = 0;
     while (end < name.size()) {
@@ -147,7 +142,60 @@ std::string mended_set_name(const std::string& wanted)
     }
     while (end > 0 && trimmed_at_ends(name[end - 1]))
         --end;
-    return name.substr(0, end);
+    name.erase(end);
+}
+
+// Windows keeps these names for its devices, in any case and whatever
+// follows them after a dot: no file can be called CON.txt or nul.txt
+// there, and a set is shared with Windows players wherever it was made.
+constexpr const char* DEVICE_NAMES[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+// These with a digit, or a superscript 1, 2 or 3, after them.
+constexpr const char* NUMBERED_DEVICE_NAMES[] = {"COM", "LPT"};
+constexpr const char* SUPERSCRIPT_DIGITS[] = {"\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
+
+static bool device_number(const std::string& text)
+{
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+        return true;
+    for (const char* digit : SUPERSCRIPT_DIGITS)
+        if (text == digit)
+            return true;
+    return false;
+}
+
+// How long the device's name is that `name` starts with, or 0 when it names
+// no device. Windows reads the part before the first dot, blanks after it
+// left out.
+static std::size_t device_name_length(const std::string& name)
+{
+    std::string stem = name.substr(0, name.find('.'));
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    for (char& c : stem)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    for (const char* device : DEVICE_NAMES)
+        if (stem == device)
+            return stem.size();
+    for (const char* device : NUMBERED_DEVICE_NAMES)
+        if (stem.compare(0, 3, device) == 0 && device_number(stem.substr(3)))
+            return stem.size();
+    return 0;
+}
+
+std::string mended_set_name(const std::string& wanted)
+{
+    std::string name = name_characters(wanted);
+    const std::size_t first = name.find_first_not_of(" .");
+    if (first == std::string::npos)
+        return "";
+    name.erase(0, first);
+    cut_to_fit(name);
+    // A dash after a device's name makes it a name of the player's own.
+    if (const std::size_t device = device_name_length(name)) {
+        name.insert(device, "-");
+        cut_to_fit(name);
+    }
+    return name;
 }
 
 // A file name without the sets' suffix, or empty when it has none.

@@ -48,7 +48,8 @@ void drop_last_letter(std::string& text);
 
 // A name for a file of its own: its characters as above, blanks and dots at
 // either end gone (a leading dot would hide the file), cut to
-// SET_NAME_MAX_LETTERS. Empty when nothing is left.
+// SET_NAME_MAX_LETTERS, and a name Windows keeps for a device (CON, nul.x,
+// COM1, ...) followed by a dash (CON-, nul-.x). Empty when nothing is left.
 std::string mended_set_name(const std::string& wanted);
 
 // The name of the set a file holds: its file name without the suffix,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/board.hpp"
+#include "world/byte_order_mark.hpp"
 #include "world/file_replace.hpp"
 #include "world/int_reader.hpp"
 #include "world/player_files.hpp"
@@ -20,6 +21,7 @@ void load_progress_from(const char* path, Progress& progress)
     std::string bytes;
     if (!read_regular_file(path, bytes, PROGRESS_MAX_BYTES))
         return;
+    drop_byte_order_mark(bytes);
     std::istringstream file(bytes);
     if (read_int(file, progress.level) && read_int(file, progress.lives))
         read_int(file, progress.clock_seconds);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 
+#include "world/byte_order_mark.hpp"
 #include "world/file_replace.hpp"
 #include "world/regular_file.hpp"
 
@@ -138,8 +139,9 @@ static void read_record_line(const std::string& line, Records& records)
     record = {1, value, fields[2]};
 }
 
-void read_records_text(const std::string& text, Records& records)
+void read_records_text(std::string text, Records& records)
 {
+    drop_byte_order_mark(text);
     records = Records{};
     std::size_t at = 0;
     while (at < text.size()) {

@@ -44,8 +44,9 @@ bool is_iso_date(const std::string& text);
 
 // Everything `text` holds that reads as a record; `records` starts empty.
 // A line that is damaged, a negative or overflowing value, a date that is
-// not a date: that record is not set.
-void read_records_text(const std::string& text, Records& records);
+// not a date: that record is not set. A byte-order mark before the first
+// line is no part of it.
+void read_records_text(std::string text, Records& records);
 std::string records_text(const Records& records);
 
 // A file that is missing, not a regular file or larger than any the game

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "world/byte_order_mark.hpp"
 #include "world/file_replace.hpp"
 #include "world/key_names.hpp"
 #include "world/player_files.hpp"
@@ -175,8 +176,9 @@ static void settle_action_keys(const ActionKeys& wanted, Settings& read)
     }
 }
 
-Settings read_settings_text(const std::string& text)
+Settings read_settings_text(std::string text)
 {
+    drop_byte_order_mark(text);
     Settings read = DEFAULT_SETTINGS;
     ActionKeys keys;
     for (int action = 0; action < ACTION_COUNT; ++action)

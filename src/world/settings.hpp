@@ -80,7 +80,8 @@ extern Settings settings;
 // folder), or settings.ini among the player's files, beside the saved game.
 std::string settings_file_path();
 
-Settings read_settings_text(const std::string& text);
+// A byte-order mark before the first line is no part of it.
+Settings read_settings_text(std::string text);
 std::string settings_text(const Settings& written);
 
 // Every default for a file that is missing, not a regular file or far

@@ -173,7 +173,7 @@ keeps() {
     press Left
     leave_quietly
     expect_saved "$* " "$CASE"
-    [ ! -e "$WORK/game/$PROGRESS_FILE_NAME.tmp" ] || fail "$CASE: a half-made save was left behind"
+    ! compgen -G "$WORK/game/$PROGRESS_FILE_NAME.*.tmp" >/dev/null || fail "$CASE: a half-made save was left behind"
 }
 
 replaces() {
@@ -189,7 +189,7 @@ spares() {
     leave_quietly
     local save="$WORK/game/$PROGRESS_FILE_NAME"
     [ -d "$save" ] && [ -z "$(ls -A "$save")" ] || fail "$CASE: the directory in place of the save was changed"
-    [ ! -e "$save.tmp" ] || fail "$CASE: a half-made save was left behind"
+    ! compgen -G "$save.*.tmp" >/dev/null || fail "$CASE: a half-made save was left behind"
 }
 
 # The unprivileged player root cannot be, for whom media/ is really

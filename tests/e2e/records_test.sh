@@ -25,7 +25,7 @@ press_until_exit Escape
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 expect_record_today labirynt-poziom 2
 ! grep -q '^klasyczny-' "$WORK/game/$RECORDS_FILE_NAME" || fail "the labyrinth set a classic record: $(kept_records)"
-[ ! -e "$WORK/game/$RECORDS_FILE_NAME.tmp" ] || fail "the temporary records file was left behind"
+! compgen -G "$WORK/game/$RECORDS_FILE_NAME.*.tmp" >/dev/null || fail "the temporary records file was left behind"
 
 expect_title_shows_records "$INVITATION" 'labirynt-poziom 2 2001-01-01\n' 'labirynt-poziom 3 2001-01-01\n' "level 2"
 

@@ -50,7 +50,7 @@ bool write_and_prove(Recording& recording, const std::string& path, const std::s
     const std::string header = "# GLIDORA replay: " + what +
                                ".\n"
                                "# Written by glidora-record-replay; the format is described in "
-                               "tests/harness/replay.hpp.\n"
+                               "tests/harness/replay_file.hpp.\n"
                                "# <count> <keys>: that many polls with those keys held ('-' for none).\n"
                                "# turns: how the play read the arrows, and the replay reads them.\n"
                                "# expect: the play state once the polls above have been made.\n";

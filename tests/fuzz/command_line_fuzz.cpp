@@ -1,0 +1,71 @@
+// Any command line (the input's words apart at zero bytes): the reader
+// takes only the forms the game has (nothing, --edit, --edit FILE,
+// --levels FILE, a file never named like an option), and what it took,
+// given to it again as a launcher would pass it on, reads the same.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+
+// The usage a refused line prints needs no catalog here.
+const char* translate(const char* text) { return text; }
+
+// The usage goes to standard error for each line refused; here, nowhere.
+static bool read_quietly(const std::vector<std::string>& words, CommandLine& command)
+{
+    std::vector<char*> argv = {const_cast<char*>("glidora")};
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    static const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int standard_error = dup(2);
+    dup2(nowhere, 2);
+    const bool read = read_command_line(static_cast<int>(argv.size()) - 1, argv.data(), command);
+    dup2(standard_error, 2);
+    close(standard_error);
+    return read;
+}
+
+static std::vector<std::string> words_of(const CommandLine& command)
+{
+    if (command.edit)
+        return command.edit_file.empty() ? std::vector<std::string>{"--edit"}
+                                         : std::vector<std::string>{"--edit", command.edit_file};
+    if (!command.levels_file.empty())
+        return {"--levels", command.levels_file};
+    return {};
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> words;
+    if (size > 0) {
+        words.emplace_back();
+        for (std::size_t at = 0; at < size; ++at) {
+            if (data[at] == 0)
+                words.emplace_back();
+            else
+                words.back() += static_cast<char>(data[at]);
+        }
+    }
+    CommandLine command;
+    if (!read_quietly(words, command))
+        return 0;
+    if (words_of(command) != words)
+        __builtin_trap();
+    for (const std::string* file : {&command.edit_file, &command.levels_file})
+        if (!file->empty() && (*file)[0] == '-')
+            __builtin_trap();
+    if (command.edit && !command.levels_file.empty())
+        __builtin_trap();
+    CommandLine again;
+    if (!read_quietly(words_of(command), again) || again.edit != command.edit ||
+        again.edit_file != command.edit_file || again.levels_file != command.levels_file)
+        __builtin_trap();
+    return 0;
+}
