@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -425,6 +426,28 @@ TEST(TranslationFit, TheLoudestVolumeFitsItsColumn)
     }
 }
 
+// The problems of a file that is no set, said on the console and drawn in
+// the refusal over the list of sets, where every line is cut to the box
+// (with "…" at its end) whatever its language: they need no room measured.
+const char* const CUT_TO_THEIR_BOX[] = {
+    "board column %d, row %d",
+    "%s is not a code: two spaces and one digit",
+    "code %d is not one a level may hold (0 empty, 1 item, 2 food, 3 wall)",
+    "row %d has %d characters, not %d",
+    "no empty separator line after the 17 rows; this line is taken as the next level's first row",
+    "an empty line where a level should begin",
+    "only %d rows before an empty line; a level has 17",
+    "the file ends after %d of the level's 17 rows",
+    "no level in the file",
+    "%d levels; the file can hold at most %d",
+    "level %d, byte %lld",
+    "byte %lld",
+    "cannot be read (no such file, or not a regular one)",
+    "larger than %d bytes, which no level file is (%d levels at most); nothing checked",
+    "%lld more problems not listed",
+    "the file's name leaves nothing to name the set's saved game after",
+};
+
 // The measured texts are every text of the template that the window draws
 // with the font: a new one is measured here too. (The sprite sheet's words
 // are fitted by the media generator, which shrinks them to their plate;
@@ -444,6 +467,7 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
     }
     for (const Placed& placed : PLACED_TEXTS)
         measured.insert(placed.text);
+    measured.insert(std::begin(CUT_TO_THEIR_BOX), std::end(CUT_TO_THEIR_BOX));
     for (const KeyLines& table : KEY_TABLES)
         for (const auto& [key, action] : table.rows) {
             measured.insert(key);

@@ -1,6 +1,8 @@
 #include "app/levels_in_play.hpp"
 
+#include "host/translation.hpp"
 #include "world/level_file.hpp"
+#include "world/level_layout.hpp"
 #include "world/level_set.hpp"
 #include "world/progress_file.hpp"
 #include "world/settings.hpp"
@@ -18,15 +20,16 @@ static void play_game_levels()
 static bool play_set_file(const std::string& path, std::vector<std::string>& problems)
 {
     std::vector<LevelGrid> levels;
-    if (!read_level_set(path, levels, problems))
+    if (!read_level_set(path, levels, problems, translate))
         return false;
     const std::string name = set_name_of(path);
     if (name.empty()) {
-        problems.push_back(path + ": the file's name leaves nothing to name the set's saved game after");
+        problems.push_back(path + ": " +
+                           translate("the file's name leaves nothing to name the set's saved game after"));
         return false;
     }
     set_name = name;
-    play_levels_from_file(path);
+    play_levels_from_bytes(level_file_text(levels), path);
     use_progress_file(set_progress_path(name));
     return true;
 }

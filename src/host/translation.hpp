@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "world/wording.hpp"
+
 // Every text the player reads goes through the catalogs of po/ (GNU
 // gettext, domain "glidora"). The window's texts are written in Polish, the
 // console's messages in English; a catalog gives them in another language.
-// A new text is marked with one of the two below; scripts/update-po takes
-// it into the template and the catalogs.
-
-// Marks a text in a table for the template; translate it where it is used.
-constexpr const char* translatable(const char* text) { return text; }
+// A new text is marked with translatable (world/wording.hpp) or translate;
+// scripts/update-po takes it into the template and the catalogs.
 
 // The text in the language in use (the text itself where the catalog has
 // none). Texts with a number or a word in them are formats whose
