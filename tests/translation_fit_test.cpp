@@ -17,10 +17,13 @@
 #include <vector>
 
 #include "app/records_line.hpp"
+#include "app/settings_screen.hpp"
 #include "harness/headless.hpp"
 #include "helpers/languages.hpp"
 #include "helpers/records.hpp"
 #include "view/assets.hpp"
+#include "world/level_layout.hpp"
+#include "world/settings.hpp"
 
 namespace {
 
@@ -113,8 +116,6 @@ const Placed PLACED_TEXTS[] = {
     {"poziomy gry", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"Naciśnij klawisz (Esc – bez zmiany)", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
      1020 - SCREEN_MARGIN},
-    {"Ten klawisz należy już do innej czynności", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
-     1020 - SCREEN_MARGIN},
     {"Tego klawisza gra używa sama", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"Strzałki w górę i w dół – wybór, w lewo i w prawo – zmiana", &font_small, 510, ALLEGRO_ALIGN_CENTRE,
      SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
@@ -136,7 +137,7 @@ const Placed PLACED_TEXTS[] = {
     {"Nie ma trasy", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
     {"Udowodniony", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
     {"Bez dowodu", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
-    {"Nie sprawdzony", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Niesprawdzony", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
     // Over the board (170 to 1010): the help's closing line, the words
     // under the board, the questions in their box (300 to 880), the list
     // of sets and its boxes (240 to 940).
@@ -415,6 +416,45 @@ TEST(TranslationFit, TheRecordsLineFitsTheScreenWithAMargin)
     }
 }
 
+// The note of a key refused, naming each action that may have it, across
+// the screen with a margin.
+TEST(TranslationFit, TheNoteOfAKeyTakenFitsWithEveryAction)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        for (int action = 0; action < ACTION_COUNT; ++action) {
+            const std::string note = key_taken_note(action);
+            SCOPED_TRACE(language + ": " + note);
+            const Ink ink = ink_of(font_small, note, 510, ALLEGRO_ALIGN_CENTRE);
+            EXPECT_GE(ink.left, SCREEN_MARGIN);
+            EXPECT_LE(ink.right, 1020 - SCREEN_MARGIN);
+        }
+    }
+}
+
+// A set's count of levels ends the panel's sentence over two lines, inside
+// the panel at every count a set can have, in every form.
+TEST(TranslationFit, ASetsCountOfLevelsStaysInsideThePanel)
+{
+    constexpr CountedText SET_LEVELS = counted("jest %d\npoziom.", "są %d\npoziomy.", "jest %d\npoziomów.");
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        for (int count = 1; count <= MOST_LEVELS; ++count) {
+            const std::string text = filled_in(translate_count(SET_LEVELS, static_cast<unsigned long>(count)), count);
+            const std::size_t line_break = text.find('\n');
+            ASSERT_NE(line_break, std::string::npos) << language << ": " << text;
+            for (const std::string& line : {text.substr(0, line_break), text.substr(line_break + 1)}) {
+                const Ink ink = ink_of(font_small, line, 18, ALLEGRO_ALIGN_LEFT);
+                ASSERT_LE(ink.right, 156) << language << ": " << line;
+            }
+        }
+    }
+}
+
 TEST(TranslationFit, TheLoudestVolumeFitsItsColumn)
 {
     std::vector<std::string> languages = translated_languages();
@@ -460,6 +500,8 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
                                       "Poziom %d/%d", "Do zebrania: %d",   "Odcięte: %d",
                                       "Limit: %s",    "Planer: %s",        "Usunąć poziom %d?",
                                       "poziomy: %d",  "F2 gra poziomy zestawu „%s”",
+                                      "jest %d\\npoziom.", "Ten klawisz należy już do czynności „%s”",
+                                      "w górę", "w dół", "w lewo", "w prawo",
                                       "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."};
     for (const auto& [key, action] : HELP_LINES) {
         measured.insert(key);

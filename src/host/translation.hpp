@@ -15,6 +15,23 @@
 // translation keeps the same directives; msgfmt --check holds to that.
 const char* translate(const char* text);
 
+// A text with a count in it, in the three forms Polish gives a count: 1
+// poziom, 2 to 4 poziomy (and 22 to 24, 32 to 34, ...), 5 and more
+// poziomów. The catalogs know it by its first and last forms, as a plural
+// of gettext's, and give each language its own forms.
+struct CountedText {
+    const char* one;
+    const char* few;
+    const char* many;
+};
+
+// Marks a counted text for the template, as translatable marks a text.
+constexpr CountedText counted(const char* one, const char* few, const char* many) { return {one, few, many}; }
+
+// The form a count takes in the language in use: in Polish and as written,
+// the source's own, by Polish's rule.
+const char* translate_count(const CountedText& text, unsigned long n);
+
 // Chooses the language from the environment (host/language_choice) among
 // the catalogs of `catalog_dir` and speaks it from then on.
 void start_translation(const std::string& catalog_dir);

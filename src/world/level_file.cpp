@@ -23,6 +23,8 @@ LevelsInPlay levels_in_play() { return in_play; }
 
 void play_levels(const LevelsInPlay& levels) { in_play = levels; }
 
+bool game_levels_in_play() { return !in_play.from_bytes && in_play.file == LEVEL_FILE; }
+
 // The low 32 bits of the size, unsigned: the quotient always fits an int.
 static int count_in_size(std::streamoff size)
 {

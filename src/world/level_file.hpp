@@ -28,6 +28,8 @@ struct LevelsInPlay {
 };
 LevelsInPlay levels_in_play();
 void play_levels(const LevelsInPlay& levels);
+// Whether the game's own levels are in play, rather than a set's.
+bool game_levels_in_play();
 
 int count_levels();
 void load_level();
