@@ -369,6 +369,8 @@ TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
             {filled_in(translate("poziomy: %d"), 552), {"", &font_small, 976, ALLEGRO_ALIGN_RIGHT, 860, 980}},
             {filled_in(translate("F2 gra poziomy zestawu „%s”"), "Zamki Ani"),
              {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
+            {filled_in(translate("Nie da się wczytać zestawu „%s”: F2 gra poziomy gry"), "Zamki Ani"),
+             {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
             {filled_in(translate("Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."),
                        "media/levels/Zamki Ani.txt"),
              {"", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000}},
@@ -500,6 +502,7 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
                                       "Poziom %d/%d", "Do zebrania: %d",   "Odcięte: %d",
                                       "Limit: %s",    "Planer: %s",        "Usunąć poziom %d?",
                                       "poziomy: %d",  "F2 gra poziomy zestawu „%s”",
+                                      "Nie da się wczytać zestawu „%s”: F2 gra poziomy gry",
                                       "jest %d\\npoziom.", "Ten klawisz należy już do czynności „%s”",
                                       "w górę", "w dół", "w lewo", "w prawo",
                                       "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."};

@@ -1,5 +1,7 @@
 #include "app/levels_in_play.hpp"
 
+#include <utility>
+
 #include "host/translation.hpp"
 #include "world/level_file.hpp"
 #include "world/level_layout.hpp"
@@ -9,6 +11,10 @@
 
 static std::string set_name;
 static bool set_of_command_line = false;
+// The set the settings chose that could be read no more, until the title
+// tells of it; and the last one it told of, which it does not tell again.
+static std::string unread_set;
+static std::string told_unread_set;
 
 static void play_game_levels()
 {
@@ -45,8 +51,18 @@ void follow_level_choice()
     if (set_of_command_line)
         return;
     std::vector<std::string> problems;
-    if (settings.level_set.empty() || !play_set_file(level_set_path(settings.level_set), problems))
+    if (settings.level_set.empty() || !play_set_file(level_set_path(settings.level_set), problems)) {
+        if (!settings.level_set.empty() && settings.level_set != told_unread_set)
+            unread_set = settings.level_set;
         play_game_levels();
+    }
+}
+
+std::string unread_set_to_tell()
+{
+    if (!unread_set.empty())
+        told_unread_set = unread_set;
+    return std::exchange(unread_set, "");
 }
 
 bool playing_game_levels() { return set_name.empty(); }

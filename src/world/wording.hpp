@@ -21,11 +21,16 @@ template <typename... Values>
 std::string worded(Wording words, const char* format, Values... values)
 {
     const char* said = words(format);
-    const int length = std::snprintf(nullptr, 0, said, values...);
-    if (length < 0)
+    // A text without values is no format: its words are all there is.
+    if constexpr (sizeof...(Values) == 0) {
         return said;
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), said, values...);
-    text.pop_back();
-    return text;
+    } else {
+        const int length = std::snprintf(nullptr, 0, said, values...);
+        if (length < 0)
+            return said;
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        std::snprintf(text.data(), text.size(), said, values...);
+        text.pop_back();
+        return text;
+    }
 }
