@@ -58,11 +58,14 @@ void follow_level_choice()
     }
 }
 
+// Only while the settings still choose it and nothing else is played.
 std::string unread_set_to_tell()
 {
-    if (!unread_set.empty())
-        told_unread_set = unread_set;
-    return std::exchange(unread_set, "");
+    const std::string unread = std::exchange(unread_set, "");
+    if (unread.empty() || unread != settings.level_set || !playing_game_levels())
+        return "";
+    told_unread_set = unread;
+    return unread;
 }
 
 bool playing_game_levels() { return set_name.empty(); }
