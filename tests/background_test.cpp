@@ -15,12 +15,14 @@
 
 #include "harness/headless.hpp"
 #include "helpers/boards.hpp"
+#include "helpers/languages.hpp"
 #include "helpers/pipes_and_links.hpp"
 #include "view/assets.hpp"
 #include "view/background.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
+#include "world/level_layout.hpp"
 
 namespace {
 
@@ -188,6 +190,54 @@ TEST_F(Background, TheLevelCountFillsTheGapInItsLine)
         for (int y = 588; y < 610; ++y)
             yellow_pixels += composed(x, y) == yellow;
     EXPECT_GT(yellow_pixels, 5);
+}
+
+const Pixel GREY_TEXT = {166, 166, 166};
+
+// The panel's sentence under a set of the player's: the count in the form
+// it asks for, in each language, where the game's own levels have more to
+// come. Told by where the ink of the sentence's last line ends, composed
+// over a black picture.
+TEST_F(Background, ASetsCountEndsThePanelsSentenceInItsOwnForm)
+{
+    remove_media_file("tpp.jpg");
+    const Pixel fill = {30, 30, 30};
+    const auto ink_right = [&](ALLEGRO_BITMAP* picture, int y) {
+        int right = 0;
+        for (int x = 17; x <= 152; ++x)
+            for (int row = y + 2; row <= y + 19; ++row)
+                if (bitmap_pixel(picture, x, row) != fill)
+                    right = std::max(right, x + 1);
+        return right;
+    };
+    // The line alone, drawn where the panel draws it.
+    ALLEGRO_BITMAP* alone = al_create_bitmap(200, 700);
+    struct Case {
+        int set_levels;  // 0 for the game's own levels
+        std::string language;
+        const char* last_line;
+    };
+    const std::vector<Case> cases = {
+        {0, UNTRANSLATED, "Kolejne będą... "}, {1, UNTRANSLATED, "poziom."},  {3, UNTRANSLATED, "poziomy."},
+        {5, UNTRANSLATED, "poziomów."},       {1, FALLBACK_LANGUAGE, "level."}, {2, FALLBACK_LANGUAGE, "levels."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.set_levels) + " " + c.language + ": " + c.last_line);
+        const SpokenLanguage spoken(c.language);
+        if (c.set_levels == 0)
+            play_levels_from_file(LEVEL_FILE);
+        else
+            play_levels_from_bytes(level_file_text(std::vector<LevelGrid>(c.set_levels, empty_grid())), "zestaw.txt");
+        compose(LABYRINTH_GEOMETRY);
+        al_set_target_bitmap(alone);
+        al_clear_to_color(al_map_rgb(fill.r, fill.g, fill.b));
+        al_draw_text(font_small, al_map_rgb(GREY_TEXT.r, GREY_TEXT.g, GREY_TEXT.b), 18, 608, ALLEGRO_ALIGN_LEFT,
+                     c.last_line);
+        al_set_target_bitmap(screen_target);
+        EXPECT_EQ(ink_right(screen_background, 608), ink_right(alone, 608));
+    }
+    al_destroy_bitmap(alone);
+    play_levels_from_file(LEVEL_FILE);
 }
 
 // What the side column's panels hold once composed over a black picture:

@@ -15,6 +15,7 @@
 #include "app/saved_game.hpp"
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/languages.hpp"
 #include "world/geometry.hpp"
 #include "world/level_file.hpp"
 #include "world/level_layout.hpp"
@@ -96,6 +97,61 @@ TEST(CommandLine, ASetOffTheLayoutIsRefusedOnStandardError)
     }
     EXPECT_TRUE(check_command_line_files({true, sandbox_dir() + "/nowy.txt", ""}));
     EXPECT_FALSE(fs::exists(sandbox_dir() + "/nowy.txt"));
+}
+
+// The problems are told in the player's language, as the usage is.
+TEST(CommandLine, ASetsProblemsAreToldInThePlayersLanguage)
+{
+    const std::string path = sandbox_dir() + "/od-ani.txt";
+    std::string damaged = level_file_text({empty_grid()});
+    damaged.replace(5, 1, "7").erase(65 * 16, 67);
+    std::ofstream(path, std::ios::binary) << damaged;
+    const snake::SpokenLanguage polish("pl");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(check_command_line_files({false, "", path}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "glidora: " + path +
+                  ":1:6: poziom 1, bajt 5: kolumna planszy 1, wiersz 0: kodu 7 poziom mieć nie może (0 puste, 1 "
+                  "przedmiot, 2 jedzenie, 3 ściana)\n"
+                  "glidora: " + path +
+                  ":17:1: poziom 1, bajt 1040: plik kończy się, gdy poziom ma dopiero 16 z 17 wierszy\n");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(check_command_line_files({false, "", sandbox_dir() + "/nie-ma.txt"}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "glidora: " + sandbox_dir() +
+                  "/nie-ma.txt: nie daje się odczytać (nie ma takiego pliku albo nie jest to zwykły plik)\n");
+}
+
+// A set shared with LF line ends and a blank line after it is played as the
+// levels it holds: the game reads its own layout of them, not the file's
+// bytes by the layout's offsets.
+TEST(LevelsInPlay, ASetWithOtherLineEndsIsPlayedAsItsLevels)
+{
+    const std::string path = sandbox_dir() + "/Zamki.txt";
+    std::vector<LevelGrid> levels(2, empty_grid());
+    levels[0][3][4] = CELL_ITEM;
+    levels[1][16][20] = CELL_FOOD;
+    levels[1][0][0] = CELL_WALL;
+    std::string lf;
+    for (const char c : level_file_text(levels) + "\r\n")
+        if (c != '\r')
+            lf += c;
+    std::ofstream(path, std::ios::binary) << lf;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(use_command_line_set(path, problems)) << (problems.empty() ? "" : problems[0]);
+    follow_level_choice();
+    EXPECT_EQ(level_file_in_play(), path);
+    ASSERT_EQ(count_levels(), 2);
+    for (level = 1; level <= 2; ++level) {
+        clear_board();
+        load_level();
+        for (int row = 0; row < BOARD_ROWS; ++row)
+            for (int col = 0; col < BOARD_COLS; ++col)
+                ASSERT_EQ(Board[col][row], levels[level - 1][row][col]) << level;
+    }
+    level = 1;
+    ASSERT_TRUE(use_command_line_set("", problems));
+    follow_level_choice();
 }
 
 // F2 plays the set; it resumes from, and saves into, a progress file of its

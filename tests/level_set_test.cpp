@@ -62,6 +62,73 @@ TEST(LevelSet, ALevelNotFitToPlayYetIsStillASet)
     EXPECT_TRUE(problems.empty());
 }
 
+// Every line of the set, LF for its CR LF.
+std::string with_lf(const std::string& bytes)
+{
+    std::string lf_only;
+    for (const char c : bytes)
+        if (c != '\r')
+            lf_only += c;
+    return lf_only;
+}
+
+// Blanks added at the end of every line.
+std::string with_trailing(const std::string& bytes, const std::string& blanks)
+{
+    std::string text;
+    for (const char c : bytes) {
+        if (c == '\r' || (c == '\n' && (text.empty() || text.back() != '\r')))
+            text += blanks;
+        text += c;
+    }
+    return text;
+}
+
+constexpr const char* BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// A set comes back from git, mail or another editor with other line ends,
+// blanks after its lines or at its end, a byte-order mark: it is read as
+// the same levels, counted as the list counts them, and saved in the exact
+// layout again.
+TEST(LevelSet, ASharedSetIsTheSameSetWhateverItsLineEndsBlanksAndMark)
+{
+    const std::string exact = level_file_text(two_levels());
+    const std::string lf = with_lf(exact);
+    const std::string no_separator = exact.substr(0, exact.size() - 2);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"as saved", exact},
+        {"LF line ends", lf},
+        {"LF in the second level only", exact.substr(0, LEVEL_STRIDE_BYTES) + with_lf(exact.substr(LEVEL_STRIDE_BYTES))},
+        {"without the last separator", no_separator},
+        {"without the last line end", no_separator.substr(0, no_separator.size() - 2)},
+        {"LF, without the last line end", lf.substr(0, lf.size() - 2)},
+        {"blanks after every line", with_trailing(exact, "  ")},
+        {"a tab and a blank after every LF line", with_trailing(lf, "\t ")},
+        {"a blank line at the end", exact + "\r\n"},
+        {"blank lines at the end, one of blanks", lf + "\n  \n\n"},
+        {"a byte-order mark", BYTE_ORDER_MARK + exact},
+        {"all of them", BYTE_ORDER_MARK + with_trailing(lf, " ") + " \n\n"},
+    };
+    const std::string path = in_sandbox("shared.txt");
+    const std::string saved = in_sandbox("saved.txt");
+    for (const Case& c : cases) {
+        write_file(path, c.bytes);
+        std::vector<LevelGrid> levels;
+        std::vector<std::string> problems;
+        EXPECT_TRUE(read_level_set(path, levels, problems)) << c.what << ": " << (problems.empty() ? "" : problems[0]);
+        EXPECT_EQ(levels, two_levels()) << c.what;
+        EXPECT_EQ(set_level_count(path), 2) << c.what;
+        ASSERT_TRUE(write_level_set(saved, levels));
+        EXPECT_EQ(file_contents(saved), exact) << c.what;
+        EXPECT_EQ(file_contents(path), c.bytes) << c.what << ": read, not rewritten";
+    }
+    fs::remove(saved);
+}
+
 // Every bad file is refused with the check's own words, placed at its file,
 // line, column, level and byte, and left exactly as it was.
 TEST(LevelSet, AFileOffTheLayoutIsRefusedWithTheLevelToolsWordsAndLeftAlone)
@@ -70,10 +137,6 @@ TEST(LevelSet, AFileOffTheLayoutIsRefusedWithTheLevelToolsWordsAndLeftAlone)
     std::string too_many;
     for (int n = 0; n <= MOST_LEVELS; ++n)
         too_many += level_file_text({empty_grid()});
-    std::string lf_only;
-    for (const char c : good)
-        if (c != '\r')
-            lf_only += c;
     struct Case {
         const char* what;
         std::string bytes;
@@ -81,9 +144,16 @@ TEST(LevelSet, AFileOffTheLayoutIsRefusedWithTheLevelToolsWordsAndLeftAlone)
     };
     const std::vector<Case> cases = {
         {"an empty file", "", "bad.txt:1:1: byte 0: no level in the file"},
-        {"LF line ends", lf_only, "bad.txt:1:64: level 1, byte 63: row 0 ends in LF alone, not CR LF"},
+        {"only blank lines", "\r\n \n\n", "bad.txt:1:1: byte 0: no level in the file"},
         {"a code no level holds", std::string(good).replace(2, 1, "5"),
          "bad.txt:1:3: level 1, byte 2: board column 0, row 0: code 5 is not one a level may hold"},
+        // An editor counts no column for the mark; the byte is the file's.
+        {"a code no level holds, after a mark", BYTE_ORDER_MARK + std::string(good).replace(2, 1, "5"),
+         "bad.txt:1:3: level 1, byte 5: board column 0, row 0: code 5 is not one a level may hold"},
+        {"a row a code short, LF line ends", with_lf(good).erase(64 * 3, 3),
+         "bad.txt:4:61: level 1, byte 252: row 3 has 60 characters, not 63"},
+        {"two blank lines between the levels", std::string(good).insert(LEVEL_STRIDE_BYTES, "\r\n"),
+         "bad.txt:19:1: level 2, byte 1107: an empty line where a level should begin"},
         {"a letter for a code", std::string(good).replace(1107 + 2, 1, "x"),
          "bad.txt:19:1: level 2, byte 1107: board column 0, row 0: '  x' is not a code"},
         {"one level more than the layout counts", too_many, "553 levels; the file can hold at most 552"},

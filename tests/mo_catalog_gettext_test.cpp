@@ -8,6 +8,7 @@
 
 #include "harness/headless.hpp"
 #include "helpers/languages.hpp"
+#include "host/catalogs.hpp"
 #include "host/mo_catalog.hpp"
 
 namespace {
@@ -45,6 +46,26 @@ TEST(MoCatalogAgainstGettext, EveryTextReadsAsGettextReadsIt)
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+// Every plural of every catalog, at counts of every form, as gettext's
+// ngettext gives it.
+TEST(MoCatalogAgainstGettext, EveryPluralFormReadsAsGettextReadsIt)
+{
+    const MoCatalog english = read_catalog(FALLBACK_LANGUAGE);
+    int plurals = 0;
+    for (const auto& [text, translation] : english.texts) {
+        if (translation.find('\0') == std::string::npos)
+            continue;
+        ++plurals;
+        const SpokenLanguage spoken(FALLBACK_LANGUAGE);
+        for (unsigned long n = 0; n <= 30; ++n) {
+            const char* ours = mo_plural_translation(english, text.c_str(), n);
+            ASSERT_NE(ours, nullptr) << text;
+            EXPECT_STREQ(ours, catalog_count_text(text.c_str(), "", n)) << text << " " << n;
+        }
+    }
+    EXPECT_GT(plurals, 0);
 }
 
 }  // namespace

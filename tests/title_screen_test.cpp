@@ -21,6 +21,7 @@
 #include "world/board.hpp"
 #include "world/level_layout.hpp"
 #include "world/level_set.hpp"
+#include "world/settings.hpp"
 
 namespace {
 
@@ -261,6 +262,32 @@ TEST(TitleScreen, TheEditorsKeyAndTheSetF2PlaysHaveLinesOfTheirOwn)
     al_destroy_bitmap(one_pixel);
     std::vector<std::string> problems;
     use_command_line_set("", problems);
+    follow_level_choice();
+}
+
+// The set chosen for F2 has gone: the game's own levels are played, and the
+// first title says so in the set's line, the titles after it no more.
+TEST(TitleScreen, ASetChosenWhoseFileHasGoneIsToldOfOnce)
+{
+    const std::string chosen_before = settings.level_set;
+    settings.level_set = "Zaginiony";
+    ALLEGRO_BITMAP* one_pixel = al_create_bitmap(1, 1);
+    const int width = al_get_text_width(font_small, "Nie da się wczytać zestawu „Zaginiony”: F2 gra poziomy gry");
+    for (int title = 1; title <= 2; ++title) {
+        SCOPED_TRACE("title " + std::to_string(title));
+        follow_level_choice();
+        EXPECT_TRUE(playing_game_levels());
+        run_title_with({ESCAPE}, one_pixel);
+        const TextBand line = text_band(screen_background, 562, 600);
+        if (title == 1) {
+            EXPECT_EQ(line.brightest, 190);
+            EXPECT_NEAR(line.right - line.left, width, 4);
+        } else {
+            EXPECT_EQ(line.right, -1) << "told once";
+        }
+    }
+    al_destroy_bitmap(one_pixel);
+    settings.level_set = chosen_before;
     follow_level_choice();
 }
 

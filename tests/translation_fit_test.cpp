@@ -11,15 +11,19 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/records_line.hpp"
+#include "app/settings_screen.hpp"
 #include "harness/headless.hpp"
 #include "helpers/languages.hpp"
 #include "helpers/records.hpp"
 #include "view/assets.hpp"
+#include "world/level_layout.hpp"
+#include "world/settings.hpp"
 
 namespace {
 
@@ -112,8 +116,6 @@ const Placed PLACED_TEXTS[] = {
     {"poziomy gry", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"Naciśnij klawisz (Esc – bez zmiany)", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
      1020 - SCREEN_MARGIN},
-    {"Ten klawisz należy już do innej czynności", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
-     1020 - SCREEN_MARGIN},
     {"Tego klawisza gra używa sama", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"Strzałki w górę i w dół – wybór, w lewo i w prawo – zmiana", &font_small, 510, ALLEGRO_ALIGN_CENTRE,
      SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
@@ -135,7 +137,7 @@ const Placed PLACED_TEXTS[] = {
     {"Nie ma trasy", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
     {"Udowodniony", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
     {"Bez dowodu", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
-    {"Nie sprawdzony", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
+    {"Niesprawdzony", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156},
     // Over the board (170 to 1010): the help's closing line, the words
     // under the board, the questions in their box (300 to 880), the list
     // of sets and its boxes (240 to 940).
@@ -367,6 +369,8 @@ TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
             {filled_in(translate("poziomy: %d"), 552), {"", &font_small, 976, ALLEGRO_ALIGN_RIGHT, 860, 980}},
             {filled_in(translate("F2 gra poziomy zestawu „%s”"), "Zamki Ani"),
              {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
+            {filled_in(translate("Nie da się wczytać zestawu „%s”: F2 gra poziomy gry"), "Zamki Ani"),
+             {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
             {filled_in(translate("Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."),
                        "media/levels/Zamki Ani.txt"),
              {"", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000}},
@@ -414,6 +418,45 @@ TEST(TranslationFit, TheRecordsLineFitsTheScreenWithAMargin)
     }
 }
 
+// The note of a key refused, naming each action that may have it, across
+// the screen with a margin.
+TEST(TranslationFit, TheNoteOfAKeyTakenFitsWithEveryAction)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        for (int action = 0; action < ACTION_COUNT; ++action) {
+            const std::string note = key_taken_note(action);
+            SCOPED_TRACE(language + ": " + note);
+            const Ink ink = ink_of(font_small, note, 510, ALLEGRO_ALIGN_CENTRE);
+            EXPECT_GE(ink.left, SCREEN_MARGIN);
+            EXPECT_LE(ink.right, 1020 - SCREEN_MARGIN);
+        }
+    }
+}
+
+// A set's count of levels ends the panel's sentence over two lines, inside
+// the panel at every count a set can have, in every form.
+TEST(TranslationFit, ASetsCountOfLevelsStaysInsideThePanel)
+{
+    constexpr CountedText SET_LEVELS = counted("jest %d\npoziom.", "są %d\npoziomy.", "jest %d\npoziomów.");
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        for (int count = 1; count <= MOST_LEVELS; ++count) {
+            const std::string text = filled_in(translate_count(SET_LEVELS, static_cast<unsigned long>(count)), count);
+            const std::size_t line_break = text.find('\n');
+            ASSERT_NE(line_break, std::string::npos) << language << ": " << text;
+            for (const std::string& line : {text.substr(0, line_break), text.substr(line_break + 1)}) {
+                const Ink ink = ink_of(font_small, line, 18, ALLEGRO_ALIGN_LEFT);
+                ASSERT_LE(ink.right, 156) << language << ": " << line;
+            }
+        }
+    }
+}
+
 TEST(TranslationFit, TheLoudestVolumeFitsItsColumn)
 {
     std::vector<std::string> languages = translated_languages();
@@ -424,6 +467,28 @@ TEST(TranslationFit, TheLoudestVolumeFitsItsColumn)
         EXPECT_LE(ink.right, SETTINGS_VALUES_END) << language;
     }
 }
+
+// The problems of a file that is no set, said on the console and drawn in
+// the refusal over the list of sets, where every line is cut to the box
+// (with "…" at its end) whatever its language: they need no room measured.
+const char* const CUT_TO_THEIR_BOX[] = {
+    "board column %d, row %d",
+    "%s is not a code: two spaces and one digit",
+    "code %d is not one a level may hold (0 empty, 1 item, 2 food, 3 wall)",
+    "row %d has %d characters, not %d",
+    "no empty separator line after the 17 rows; this line is taken as the next level's first row",
+    "an empty line where a level should begin",
+    "only %d rows before an empty line; a level has 17",
+    "the file ends after %d of the level's 17 rows",
+    "no level in the file",
+    "%d levels; the file can hold at most %d",
+    "level %d, byte %lld",
+    "byte %lld",
+    "cannot be read (no such file, or not a regular one)",
+    "larger than %d bytes, which no level file is (%d levels at most); nothing checked",
+    "%lld more problems not listed",
+    "the file's name leaves nothing to name the set's saved game after",
+};
 
 // The measured texts are every text of the template that the window draws
 // with the font: a new one is measured here too. (The sprite sheet's words
@@ -437,6 +502,9 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
                                       "Poziom %d/%d", "Do zebrania: %d",   "Odcięte: %d",
                                       "Limit: %s",    "Planer: %s",        "Usunąć poziom %d?",
                                       "poziomy: %d",  "F2 gra poziomy zestawu „%s”",
+                                      "Nie da się wczytać zestawu „%s”: F2 gra poziomy gry",
+                                      "jest %d\\npoziom.", "Ten klawisz należy już do czynności „%s”",
+                                      "w górę", "w dół", "w lewo", "w prawo",
                                       "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."};
     for (const auto& [key, action] : HELP_LINES) {
         measured.insert(key);
@@ -444,6 +512,7 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
     }
     for (const Placed& placed : PLACED_TEXTS)
         measured.insert(placed.text);
+    measured.insert(std::begin(CUT_TO_THEIR_BOX), std::end(CUT_TO_THEIR_BOX));
     for (const KeyLines& table : KEY_TABLES)
         for (const auto& [key, action] : table.rows) {
             measured.insert(key);

@@ -52,7 +52,7 @@ bool check_command_line_files(const CommandLine& command)
         return report(problems);
     std::error_code error;
     if (command.edit && !command.edit_file.empty() && std::filesystem::exists(command.edit_file, error) &&
-        !read_level_set(command.edit_file, levels, problems))
+        !read_level_set(command.edit_file, levels, problems, translate))
         return report(problems);
     return true;
 }

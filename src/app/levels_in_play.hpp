@@ -21,6 +21,11 @@ bool use_command_line_set(const std::string& path, std::vector<std::string>& pro
 // longer a set). Nothing changes while a set of the command line is played.
 void follow_level_choice();
 
+// The name of the set the settings chose whose file has gone (or is no set
+// any more), so that F2 plays the game's own levels instead: once, for the
+// title to tell, then empty for the rest of the run.
+std::string unread_set_to_tell();
+
 bool playing_game_levels();
 // The set's name, for the title; empty for the game's own levels.
 const std::string& set_in_play();

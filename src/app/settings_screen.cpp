@@ -4,6 +4,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -87,15 +88,32 @@ constexpr const char* HINTS[] = {
 };
 
 constexpr const char* PRESS_A_KEY = translatable("Naciśnij klawisz (Esc – bez zmiany)");
-constexpr const char* KEY_TAKEN = translatable("Ten klawisz należy już do innej czynności");
+// TRANSLATORS: a key refused for an action because another action has it;
+// %s names that action, one of the words below.
+constexpr const char* KEY_TAKEN = translatable("Ten klawisz należy już do czynności „%s”");
+// TRANSLATORS: the actions a player gives keys of their own, as the note
+// above names them.
+constexpr const char* ACTION_NAMES[ACTION_COUNT] = {
+    translatable("w górę"), translatable("w dół"), translatable("w lewo"),
+    translatable("w prawo"), translatable("pauza"), translatable("powtórka"),
+};
 constexpr const char* KEY_OF_THE_GAME = translatable("Tego klawisza gra używa sama");
 
 struct Screen {
     int row = 0;
     bool asking_for_key = false;
     const char* note = nullptr;
+    // The action that has the key refused, for KEY_TAKEN.
+    int key_taken_by = 0;
     bool leaving = false;
 };
+
+std::string key_taken_note(int action)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, translate(KEY_TAKEN), translate(ACTION_NAMES[action]));
+    return text;
+}
 
 static ALLEGRO_COLOR colour(const unsigned char (&rgb)[3]) { return al_map_rgb(rgb[0], rgb[1], rgb[2]); }
 
@@ -151,7 +169,8 @@ static void draw_screen(const Screen& screen)
     }
     const char* note = screen.asking_for_key ? PRESS_A_KEY : screen.note;
     if (note)
-        al_draw_text(font_small, colour(NOTE_RGB), DISPLAY_WIDTH / 2, NOTE_Y, ALLEGRO_ALIGN_CENTRE, translate(note));
+        al_draw_text(font_small, colour(NOTE_RGB), DISPLAY_WIDTH / 2, NOTE_Y, ALLEGRO_ALIGN_CENTRE,
+                     note == KEY_TAKEN ? key_taken_note(screen.key_taken_by).c_str() : translate(note));
     for (int i = 0; i < static_cast<int>(sizeof HINTS / sizeof HINTS[0]); ++i)
         al_draw_text(font_small, colour(HINT_RGB), DISPLAY_WIDTH / 2, FIRST_HINT_Y + HINT_PITCH * i,
                      ALLEGRO_ALIGN_CENTRE, translate(HINTS[i]));
@@ -222,6 +241,7 @@ static void give_key(Screen& screen, int key)
     for (int other = 0; other < ACTION_COUNT; ++other)
         if (other != action && keys[other] == key) {
             screen.note = KEY_TAKEN;
+            screen.key_taken_by = other;
             return;
         }
     keys[action] = key;

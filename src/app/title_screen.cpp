@@ -85,6 +85,11 @@ constexpr int PAD_LINE_BOTTOM = 562;
 // plays; the set's name goes in place of %s.
 constexpr TitleText SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 565, ALLEGRO_ALIGN_CENTRE,
                                 translatable("F2 gra poziomy zestawu „%s”")};
+// In its place, once, when the set the settings chose can be read no more.
+// TRANSLATORS: the title's line when the level set chosen for F2 has gone
+// or is damaged; the set's name goes in place of %s.
+constexpr TitleText UNREAD_SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 565, ALLEGRO_ALIGN_CENTRE,
+                                       translatable("Nie da się wczytać zestawu „%s”: F2 gra poziomy gry")};
 static bool pad_line_shown = false;
 
 static void draw_title_text(const TitleText& text, const char* words)
@@ -94,15 +99,16 @@ static void draw_title_text(const TitleText& text, const char* words)
 
 static void draw_title_text(const TitleText& text) { draw_title_text(text, translate(text.text)); }
 
-// The set's line, its name cut to leave the line a margin on the screen.
-static std::string set_line_text(const std::string& set_name)
+// A line naming a set, its name cut to leave the line a margin on the
+// screen.
+static std::string set_line_text(const TitleText& line, const std::string& set_name)
 {
     constexpr int MOST_WIDTH = TITLE_WIDTH - 2 * 60;
     std::string name = set_name;
     for (;;) {
-        const int length = std::snprintf(nullptr, 0, translate(SET_LINE.text), name.c_str());
+        const int length = std::snprintf(nullptr, 0, translate(line.text), name.c_str());
         std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-        std::snprintf(text.data(), text.size(), translate(SET_LINE.text), name.c_str());
+        std::snprintf(text.data(), text.size(), translate(line.text), name.c_str());
         text.pop_back();
         if (name.empty() || al_get_text_width(font_small, text.c_str()) <= MOST_WIDTH)
             return text;
@@ -125,7 +131,9 @@ static void compose_title_picture(const Records& records)
     draw_title_text(SETTINGS_LINE);
     draw_title_text(EDITOR_LINE);
     if (!set_in_play().empty())
-        draw_title_text(SET_LINE, set_line_text(set_in_play()).c_str());
+        draw_title_text(SET_LINE, set_line_text(SET_LINE, set_in_play()).c_str());
+    else if (const std::string unread = unread_set_to_tell(); !unread.empty())
+        draw_title_text(UNREAD_SET_LINE, set_line_text(UNREAD_SET_LINE, unread).c_str());
     pad_line_shown = host_gamepad_connected();
     if (pad_line_shown)
         draw_title_text(PAD_CHOICES_LINE);

@@ -11,6 +11,7 @@
 #include "host/host.hpp"
 #include "host/player_keys.hpp"
 #include "host/session_signals.hpp"
+#include "host/translation.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
 #include "world/level_set.hpp"
@@ -25,7 +26,7 @@ bool set_to_edit(const std::string& file, EditedSet& set, std::vector<std::strin
         return true;
     }
     std::vector<LevelGrid> levels;
-    if (!read_level_set(file, levels, problems))
+    if (!read_level_set(file, levels, problems, translate))
         return false;
     set = edited_set(set_name_of(file), file, std::move(levels), true);
     return true;

@@ -219,7 +219,7 @@ void draw_proof_panel(const LevelEditor& editor)
     else if (proof.planned || !proof.problems.empty())
         draw_proof_line(4, PROBLEM_RED, translate("Bez dowodu"));
     else
-        draw_proof_line(4, TEXT_GREY, translate("Nie sprawdzony"));
+        draw_proof_line(4, TEXT_GREY, translate("Niesprawdzony"));
 }
 
 void draw_keys_panel()

@@ -102,7 +102,7 @@ void read_sets(SetList& list, const std::string& selected)
     list.names = level_set_names();
     list.level_counts.clear();
     for (const std::string& name : list.names)
-        list.level_counts.push_back(count_levels_in(level_set_path(name).c_str()));
+        list.level_counts.push_back(set_level_count(level_set_path(name)));
     list.game_level_count = count_levels_in(LEVEL_FILE);
     list.f2_set = settings.level_set;
     const auto found = std::find(list.names.begin(), list.names.end(), selected);
@@ -221,7 +221,7 @@ bool open_chosen(SetList& list, SetListChoice& choice)
     const std::string& name = set_of_row(list, list.selected);
     const std::string path = level_set_path(name);
     std::vector<LevelGrid> levels;
-    if (!read_level_set(path, levels, list.refusal)) {
+    if (!read_level_set(path, levels, list.refusal, translate)) {
         list.screen = LIST_REFUSED;
         return false;
     }
@@ -262,7 +262,7 @@ bool name_new_set(SetList& list, SetListChoice& choice)
     std::vector<LevelGrid> levels;
     if (list.new_set == NEW_FROM_GAME) {
         std::vector<std::string> problems;
-        if (!read_level_set(LEVEL_FILE, levels, problems)) {
+        if (!read_level_set(LEVEL_FILE, levels, problems, translate)) {
             list.refusal = problems;
             list.screen = LIST_REFUSED;
             return false;

@@ -11,7 +11,7 @@
 
 void play_level_test(const EditedSet& set)
 {
-    const std::string previous_file = level_file_in_play();
+    const LevelsInPlay before = levels_in_play();
     play_levels_from_bytes(level_file_text(set.levels));
     const int tested = set.current + 1;
     level = tested;
@@ -30,5 +30,5 @@ void play_level_test(const EditedSet& set)
     }
     constexpr int NO_KEYS[ACTION_COUNT] = {};
     use_player_keys(NO_KEYS);
-    play_levels_from_file(previous_file);
+    play_levels(before);
 }

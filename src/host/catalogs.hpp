@@ -16,3 +16,8 @@ void open_catalogs(const std::string& languages, const std::string& catalog_dir)
 
 // The text as the open catalogs give it, or the text itself.
 const char* catalog_text(const char* text);
+
+// A count's form of the plural known by its forms for one and for many, as
+// the open catalogs give it; as written, `one` for 1 and `many` for any
+// other count.
+const char* catalog_count_text(const char* one, const char* many, unsigned long n);

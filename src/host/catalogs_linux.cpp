@@ -8,6 +8,11 @@
 
 const char* catalog_text(const char* text) { return dgettext(TEXT_DOMAIN, text); }
 
+const char* catalog_count_text(const char* one, const char* many, unsigned long n)
+{
+    return dngettext(TEXT_DOMAIN, one, many, n);
+}
+
 // gettext reads LANGUAGE only outside the C locale; the list is handed to
 // it there, and C.UTF-8 stands in for a locale the machine lacks (a German
 // desktop whose de_DE was never generated still gets English). Setting the

@@ -36,3 +36,11 @@ const char* catalog_text(const char* text)
             return translation;
     return text;
 }
+
+const char* catalog_count_text(const char* one, const char* many, unsigned long n)
+{
+    for (const MoCatalog& catalog : catalogs)
+        if (const char* translation = mo_plural_translation(catalog, one, n); translation && *translation)
+            return translation;
+    return n == 1 ? one : many;
+}

@@ -18,6 +18,8 @@ struct LocaleSettings {
 inline const std::string UNTRANSLATED = "C";
 // The language of the window's texts in the source.
 inline const std::string SOURCE_LANGUAGE = "pl";
+// Which of a count's forms Polish takes, as po/pl.po's header writes it.
+constexpr const char* SOURCE_PLURAL_RULE = "n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2";
 // Spoken to a player whose languages have no catalog.
 inline const std::string FALLBACK_LANGUAGE = "en";
 

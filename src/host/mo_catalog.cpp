@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "host/plural_rule.hpp"
+
 constexpr std::uint32_t MO_MAGIC = 0x950412de;
 constexpr std::uint32_t MO_MAGIC_SWAPPED = 0xde120495;
 constexpr std::uint32_t MO_HIGHEST_MAJOR_REVISION = 1;
@@ -89,19 +91,50 @@ bool read_mo_catalog(const std::string& bytes, MoCatalog& catalog)
         std::uint32_t original = 0, original_length = 0, translation = 0, translation_length = 0;
         reader.text_at(header[ORIGINALS_WORD], i, original, original_length);
         reader.text_at(header[TRANSLATIONS_WORD], i, translation, translation_length);
-        catalog.texts.emplace_back(reader.first_form(original), reader.first_form(translation));
+        // A plural is known by its first form; its translation keeps every
+        // form, the first of which stands for the text.
+        catalog.texts.emplace_back(reader.first_form(original), bytes.substr(translation, translation_length));
     }
     // msgfmt writes them sorted; a catalog from elsewhere may not be.
     std::stable_sort(catalog.texts.begin(), catalog.texts.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A catalog without a rule of its own counts as English does, as
+    // gettext takes it.
+    const char* header_text = mo_translation(catalog, "");
+    const std::string rule = header_text ? plural_rule_of_header(header_text) : "";
+    catalog.plural_rule = rule.empty() ? "n != 1" : rule;
     return true;
 }
 
-const char* mo_translation(const MoCatalog& catalog, const char* text)
+static const std::string* translation_of(const MoCatalog& catalog, const char* text)
 {
     const auto found = std::lower_bound(catalog.texts.begin(), catalog.texts.end(), text,
                                         [](const auto& entry, const char* key) { return entry.first < key; });
     if (found == catalog.texts.end() || found->first != text)
         return nullptr;
-    return found->second.c_str();
+    return &found->second;
+}
+
+const char* mo_translation(const MoCatalog& catalog, const char* text)
+{
+    const std::string* translation = translation_of(catalog, text);
+    return translation ? translation->c_str() : nullptr;
+}
+
+// As gettext, a rule that cannot be read, or a form the entry lacks, gives
+// none.
+const char* mo_plural_translation(const MoCatalog& catalog, const char* one, unsigned long n)
+{
+    const std::string* forms = translation_of(catalog, one);
+    unsigned long form = 0;
+    if (!forms || !plural_form_of(catalog.plural_rule, n, form))
+        return nullptr;
+    std::size_t start = 0;
+    for (unsigned long i = 0; i < form; ++i) {
+        start = forms->find('\0', start);
+        if (start == std::string::npos)
+            return nullptr;
+        ++start;
+    }
+    return forms->c_str() + start;
 }

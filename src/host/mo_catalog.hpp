@@ -9,12 +9,16 @@
 // the machine that wrote it, then two tables of (length, offset) pairs, the
 // original texts sorted and their translations in the same order, each
 // text ending in a zero byte. Only what the game asks of a catalog is read:
-// a text's translation; a plural's first form and a text with a context
-// are kept under their whole key and never asked for.
+// a text's translation, and a plural's forms, which follow each other after
+// zero bytes, by the rule of the catalog's header. A text with a context is
+// kept under its whole key and never asked for.
 
 struct MoCatalog {
-    // Sorted by the original text, as msgfmt sorts them.
+    // Sorted by the original text (a plural's by its first form), as msgfmt
+    // sorts them; a plural's translation holds all its forms.
     std::vector<std::pair<std::string, std::string>> texts;
+    // The header's plural rule (host/plural_rule).
+    std::string plural_rule;
 };
 
 // False, with `catalog` empty, for anything that is not a whole catalog: a
@@ -27,3 +31,7 @@ bool read_mo_catalog(const std::string& bytes, MoCatalog& catalog);
 // The translation of `text`, or nullptr where the catalog has none. The
 // pointer lives as long as the catalog.
 const char* mo_translation(const MoCatalog& catalog, const char* text);
+
+// The form of the plural whose first original form is `one` that the
+// catalog's rule gives `n`, or nullptr where the catalog has none.
+const char* mo_plural_translation(const MoCatalog& catalog, const char* one, unsigned long n);

@@ -3,6 +3,7 @@
 #include "host/catalogs.hpp"
 #include "host/language_choice.hpp"
 #include "host/locale_settings.hpp"
+#include "host/plural_rule.hpp"
 #include "world/regular_file.hpp"
 #include "world/settings.hpp"
 
@@ -14,6 +15,16 @@ static std::string catalogs;
 
 // The empty text is gettext's key to the catalog's header: it stays empty.
 const char* translate(const char* text) { return *text ? catalog_text(text) : text; }
+
+const char* translate_count(const CountedText& text, unsigned long n)
+{
+    if (language != UNTRANSLATED && language != SOURCE_LANGUAGE)
+        return catalog_count_text(text.one, text.many, n);
+    unsigned long form = 0;
+    plural_form_of(SOURCE_PLURAL_RULE, n, form);
+    const char* const forms[] = {text.one, text.few, text.many};
+    return forms[form < 2 ? form : 2];
+}
 
 bool has_catalog(const std::string& catalog_dir, const std::string& name)
 {

@@ -2,19 +2,35 @@
 
 #include <string>
 
+#include "world/wording.hpp"
+
 // Every text the player reads goes through the catalogs of po/ (GNU
 // gettext, domain "glidora"). The window's texts are written in Polish, the
 // console's messages in English; a catalog gives them in another language.
-// A new text is marked with one of the two below; scripts/update-po takes
-// it into the template and the catalogs.
-
-// Marks a text in a table for the template; translate it where it is used.
-constexpr const char* translatable(const char* text) { return text; }
+// A new text is marked with translatable (world/wording.hpp) or translate;
+// scripts/update-po takes it into the template and the catalogs.
 
 // The text in the language in use (the text itself where the catalog has
 // none). Texts with a number or a word in them are formats whose
 // translation keeps the same directives; msgfmt --check holds to that.
 const char* translate(const char* text);
+
+// A text with a count in it, in the three forms Polish gives a count: 1
+// poziom, 2 to 4 poziomy (and 22 to 24, 32 to 34, ...), 5 and more
+// poziomów. The catalogs know it by its first and last forms, as a plural
+// of gettext's, and give each language its own forms.
+struct CountedText {
+    const char* one;
+    const char* few;
+    const char* many;
+};
+
+// Marks a counted text for the template, as translatable marks a text.
+constexpr CountedText counted(const char* one, const char* few, const char* many) { return {one, few, many}; }
+
+// The form a count takes in the language in use: in Polish and as written,
+// the source's own, by Polish's rule.
+const char* translate_count(const CountedText& text, unsigned long n);
 
 // Chooses the language from the environment (host/language_choice) among
 // the catalogs of `catalog_dir` and speaks it from then on.

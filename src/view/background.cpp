@@ -4,7 +4,9 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "host/translation.hpp"
 #include "view/assets.hpp"
@@ -146,17 +148,33 @@ constexpr PanelIcon LABYRINTH_ICONS[] = {
     {SPR_FOOD, 100, 288},
 };
 
-// The five blanks of "jest     poziomów" leave the gap for the level count.
 constexpr PanelText LABYRINTH_TEXTS[] = {
     {88, 423, ALLEGRO_ALIGN_CENTRE, LABYRINTH_HEADING_WHITE, translatable(" I N F O ")},
     // TRANSLATORS: one sentence over three lines of the panel, each line at
     // most 135 pixels wide, with the number of levels drawn into the second.
     {18, 568, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable("Obecnie w grze ")},
+};
+
+// How the sentence goes on under the game's own levels, more of which are
+// to come: the five blanks of "jest     poziomów" leave the gap for their
+// count.
+constexpr PanelText GAME_LEVELS_TEXTS[] = {
     // TRANSLATORS: the blanks leave the gap the number of levels is drawn
     // into, centred 40 pixels from where the line starts.
     {18, 588, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable("jest     poziomów")},
     {18, 608, ALLEGRO_ALIGN_LEFT, TEXT_GREY, translatable("Kolejne będą... ")},
 };
+
+// Under a set of the player's, which is what it is, the sentence ends with
+// its count, in the form the count asks for, over the two lines the game's
+// own levels take.
+// TRANSLATORS: the end of the sentence the panel's line above begins, for
+// a level set of the player's, over two lines (\n between them), each at
+// most 135 pixels wide; %d is its number of levels, up to 552.
+constexpr CountedText SET_LEVELS_TEXT = counted("jest %d\npoziom.", "są %d\npoziomy.", "jest %d\npoziomów.");
+constexpr int SET_LEVELS_X = 18;
+constexpr int SET_LEVELS_Y = 588;
+constexpr int PANEL_LINE_PITCH = 20;
 
 constexpr KeyHelp LABYRINTH_KEYS[] = {
     {translatable("Strzałki:"), translatable("ruch")},
@@ -286,6 +304,44 @@ void compose_board_screen(const Panel* panels, int panel_count)
     al_set_target_bitmap(screen_target);
 }
 
+// The words of a line in grey, its count in the keys' yellow, as the game's
+// own line shows its count.
+static void draw_counted_line(const std::string& line, int count, int x, int y)
+{
+    const std::size_t at = line.find("%d");
+    const std::string before = line.substr(0, at);
+    const std::string number = at == std::string::npos ? "" : std::to_string(count);
+    const std::string after = at == std::string::npos ? "" : line.substr(at + 2);
+    al_draw_text(font_small, colour_of(TEXT_GREY), x, y, ALLEGRO_ALIGN_LEFT, before.c_str());
+    x += al_get_text_width(font_small, before.c_str());
+    al_draw_text(font_small, colour_of(KEYS_YELLOW), x, y, ALLEGRO_ALIGN_LEFT, number.c_str());
+    x += al_get_text_width(font_small, number.c_str());
+    al_draw_text(font_small, colour_of(TEXT_GREY), x, y, ALLEGRO_ALIGN_LEFT, after.c_str());
+}
+
+static void draw_set_level_count(int level_count)
+{
+    const std::string text = translate_count(SET_LEVELS_TEXT, static_cast<unsigned long>(level_count));
+    int y = SET_LEVELS_Y;
+    for (std::size_t start = 0; start <= text.size(); y += PANEL_LINE_PITCH) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        draw_counted_line(text.substr(start, end - start), level_count, SET_LEVELS_X, y);
+        start = end + 1;
+    }
+}
+
+static void draw_level_count(int level_count)
+{
+    if (!game_levels_in_play()) {
+        draw_set_level_count(level_count);
+        return;
+    }
+    for (const PanelText& text : GAME_LEVELS_TEXTS)
+        draw_text(text);
+    al_draw_textf(font_small, colour_of(KEYS_YELLOW), LEVEL_COUNT_X, LEVEL_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d",
+                  level_count);
+}
+
 void compose_play_background(int level_count)
 {
     const bool labyrinth = variant == VARIANT_LABYRINTH;
@@ -293,8 +349,7 @@ void compose_play_background(int level_count)
     replace_background_picture();
     draw_side_column(labyrinth ? LABYRINTH_COLUMN : CLASSIC_COLUMN);
     if (labyrinth)
-        al_draw_textf(font_small, colour_of(KEYS_YELLOW), LEVEL_COUNT_X, LEVEL_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d",
-                      level_count);
+        draw_level_count(level_count);
     else
         draw_board_frame();
     draw_backdrop();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "world/byte_order_mark.hpp"
 #include "world/level_layout.hpp"
 
 namespace {
@@ -35,6 +36,19 @@ std::vector<Line> split_lines(std::string_view bytes)
     return lines;
 }
 
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// What editors, git and mail do to a text on its way, undone: blanks at
+// the ends of lines, and blank lines at the end of the file.
+void let_be(std::vector<Line>& lines, std::string_view bytes)
+{
+    for (Line& line : lines)
+        while (line.length > 0 && blank(bytes[line.start + line.length - 1]))
+            --line.length;
+    while (!lines.empty() && lines.back().length == 0)
+        lines.pop_back();
+}
+
 // Bytes as they are, but anything unprintable as \xNN.
 std::string quoted(std::string_view text)
 {
@@ -53,13 +67,10 @@ std::string quoted(std::string_view text)
     return out + "'";
 }
 
-std::string cell_name(int col, int row)
-{
-    return "board column " + std::to_string(col) + ", row " + std::to_string(row);
-}
-
 struct Reading {
     std::string_view bytes;
+    LayoutReading reading;
+    Wording words;
     CheckedFile result;
     // The level being read.
     LevelGrid grid;
@@ -72,6 +83,17 @@ struct Reading {
 };
 
 int level_number(const Reading& r) { return static_cast<int>(r.result.levels.size()) + 1; }
+
+bool exact(const Reading& r) { return r.reading == LAYOUT_EXACT; }
+
+std::string cell_name(const Reading& r, int col, int row)
+{
+    // TRANSLATORS: the problems of a file that is no level set, said on the
+    // console and in the editor's list of sets, each after the file's name,
+    // its line and column, and its level and byte. A level is 17 rows of 21
+    // codes, each two spaces and a digit; columns and rows count from 0.
+    return worded(r.words, translatable("board column %d, row %d"), col, row);
+}
 
 void report(Reading& r, int level, std::size_t byte, std::string text, bool layout = true)
 {
@@ -104,7 +126,7 @@ void finish_level(Reading& r)
                 report(r, number, r.first_byte, found.text, false);
             else
                 report(r, number, r.cell_byte[found.row][found.col],
-                       cell_name(found.col, found.row) + ": " + found.text, false);
+                       cell_name(r, found.col, found.row) + ": " + found.text, false);
         }
     }
     r.result.levels.push_back(r.grid);
@@ -113,6 +135,8 @@ void finish_level(Reading& r)
 
 void check_line_end(Reading& r, const Line& line, const std::string& what)
 {
+    if (!exact(r))
+        return;
     const std::size_t end = line.start + line.length;
     if (line.end == LineEnd::LF_ONLY)
         report(r, level_number(r), end, what + " ends in LF alone, not CR LF");
@@ -122,6 +146,8 @@ void check_line_end(Reading& r, const Line& line, const std::string& what)
 
 void check_offset(Reading& r, std::size_t first_byte)
 {
+    if (!exact(r))
+        return;
     const long long expected = static_cast<long long>(level_number(r) - 1) * LEVEL_STRIDE_BYTES;
     const bool in_step = static_cast<long long>(first_byte) == expected;
     if (!in_step && r.in_step)
@@ -143,14 +169,17 @@ bool read_code(Reading& r, const Line& line, int col)
     const char digit = token[CODE_WIDTH - 1];
     if (token.substr(0, CODE_WIDTH - 1) != "  " || digit < '0' || digit > '9') {
         report(r, level_number(r), line.start + at,
-               cell_name(col, row) + ": " + quoted(token) + " is not a code: two spaces and one digit");
+               cell_name(r, col, row) + ": " +
+                   worded(r.words, translatable("%s is not a code: two spaces and one digit"), quoted(token).c_str()));
         return false;
     }
     const int code = digit - '0';
     if (!level_code(code)) {
         report(r, level_number(r), line.start + at + CODE_WIDTH - 1,
-               cell_name(col, row) + ": code " + std::to_string(code) +
-                   " is not one a level may hold (0 empty, 1 item, 2 food, 3 wall)");
+               cell_name(r, col, row) + ": " +
+                   worded(r.words,
+                          translatable("code %d is not one a level may hold (0 empty, 1 item, 2 food, 3 wall)"),
+                          code));
         return false;
     }
     r.grid[row][col] = code;
@@ -169,11 +198,11 @@ void read_row(Reading& r, const Line& line)
     for (int col = 0; col < BOARD_COLS; ++col)
         if (!read_code(r, line, col) && shifted)
             break;
-    const std::string name = "row " + std::to_string(r.rows);
     if (shifted)
         report(r, level_number(r), line.start + std::min(line.length, static_cast<std::size_t>(LINE_CHARS)),
-               name + " has " + std::to_string(line.length) + " characters, not " + std::to_string(LINE_CHARS));
-    check_line_end(r, line, name);
+               worded(r.words, translatable("row %d has %d characters, not %d"), r.rows,
+                      static_cast<int>(line.length), LINE_CHARS));
+    check_line_end(r, line, "row " + std::to_string(r.rows));
     ++r.rows;
 }
 
@@ -188,7 +217,8 @@ void read_line(Reading& r, const Line& line)
             return;
         }
         report(r, level_number(r), line.start,
-               "no empty separator line after the 17 rows; this line is taken as the next level's first row");
+               worded(r.words, translatable("no empty separator line after the 17 rows; this line is taken as the "
+                                            "next level's first row")));
         finish_level(r);
     }
     if (line.length > 0) {
@@ -196,11 +226,11 @@ void read_line(Reading& r, const Line& line)
         return;
     }
     if (r.rows == 0) {
-        report(r, level_number(r), line.start, "an empty line where a level should begin");
+        report(r, level_number(r), line.start, worded(r.words, translatable("an empty line where a level should begin")));
         return;
     }
     report(r, level_number(r), line.start,
-           "only " + std::to_string(r.rows) + " rows before an empty line; a level has 17");
+           worded(r.words, translatable("only %d rows before an empty line; a level has 17"), r.rows));
     finish_level(r);
 }
 
@@ -209,17 +239,19 @@ void finish_file(Reading& r)
     if (r.rows > 0) {
         if (r.rows < BOARD_ROWS)
             report(r, level_number(r), r.bytes.size(),
-                   "the file ends after " + std::to_string(r.rows) + " of the level's 17 rows");
+                   worded(r.words, translatable("the file ends after %d of the level's 17 rows"), r.rows));
         finish_level(r);
     }
     const int held = static_cast<int>(r.result.levels.size());
     if (held == 0) {
-        report(r, 0, 0, "no level in the file");
+        report(r, 0, 0, worded(r.words, translatable("no level in the file")));
         return;
     }
     if (held > MOST_LEVELS)
         report(r, 0, r.bytes.size(),
-               std::to_string(held) + " levels; the file can hold at most " + std::to_string(MOST_LEVELS));
+               worded(r.words, translatable("%d levels; the file can hold at most %d"), held, MOST_LEVELS));
+    if (!exact(r))
+        return;
     // As the game counts: the low 32 bits of the size over a block.
     const auto size_bits = static_cast<std::uint32_t>(r.bytes.size());
     const long long counted = size_bits / static_cast<std::uint32_t>(LEVEL_BLOCK_BYTES);
@@ -247,24 +279,43 @@ void place(std::vector<FileProblem>& problems, const std::vector<Line>& lines, s
     }
 }
 
-}  // namespace
-
-CheckedFile check_level_text(std::string_view bytes)
+CheckedFile check_text(std::string_view bytes, LayoutReading reading, Wording words)
 {
     const std::vector<Line> lines = split_lines(bytes);
-    Reading r{bytes, {}, {}, {}, 0, 0, true};
+    std::vector<Line> read = lines;
+    if (reading == LAYOUT_GENEROUS)
+        let_be(read, bytes);
+    Reading r{bytes, reading, words, {}, {}, {}, 0, 0, true};
     start_level(r);
-    for (const Line& line : lines)
+    for (const Line& line : read)
         read_line(r, line);
     finish_file(r);
     place(r.result.problems, lines, bytes);
     return r.result;
 }
 
-std::string problem_line(const std::string& file_name, const FileProblem& problem)
+}  // namespace
+
+// A byte-order mark is read past, but a problem still names the byte of
+// the file it lies at.
+CheckedFile check_level_text(std::string_view bytes, LayoutReading reading, Wording words)
 {
-    std::string text = file_name + ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column) + ": ";
-    if (problem.level > 0)
-        text += "level " + std::to_string(problem.level) + ", ";
-    return text + "byte " + std::to_string(problem.byte) + ": " + problem.text;
+    if (reading == LAYOUT_EXACT)
+        return check_text(bytes, reading, words);
+    std::string text(bytes);
+    drop_byte_order_mark(text);
+    CheckedFile checked = check_text(text, reading, words);
+    const auto mark = static_cast<long long>(bytes.size() - text.size());
+    for (FileProblem& problem : checked.problems)
+        problem.byte += mark;
+    return checked;
+}
+
+std::string problem_line(const std::string& file_name, const FileProblem& problem, Wording words)
+{
+    const std::string place =
+        problem.level > 0 ? worded(words, translatable("level %d, byte %lld"), problem.level, problem.byte)
+                          : worded(words, translatable("byte %lld"), problem.byte);
+    return file_name + ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column) + ": " + place + ": " +
+           problem.text;
 }

@@ -10,12 +10,24 @@
 #include <vector>
 
 #include "world/level_grid.hpp"
+#include "world/wording.hpp"
+
+// How closely the bytes are held to the layout. The game's own file is
+// read by its fixed offsets, so every byte counts. A player's set is read
+// for its levels and played from the layout made of them again, so what
+// editors, git and mail do to a text on its way leaves it the same set: LF
+// or CR LF line ends, blanks at the ends of lines, blank lines at the end,
+// a UTF-8 byte-order mark, a last line without its line end.
+enum LayoutReading : int {
+    LAYOUT_EXACT = 0,
+    LAYOUT_GENEROUS = 1,
+};
 
 struct FileProblem {
     int level;  // 1-based; 0 for the file as a whole
     long long byte;
     long long line;    // 1-based
-    long long column;  // 1-based, in bytes
+    long long column;  // 1-based, in bytes, as editors count: a byte-order mark dropped is none
     std::string text;
     // Off the layout the game reads by fixed offsets, or a code no level
     // may hold: the game would read such a file wrongly. The rest are the
@@ -36,7 +48,11 @@ struct CheckedFile {
     bool off_layout = false;
 };
 
-CheckedFile check_level_text(std::string_view bytes);
+// The problems a shared set can still have are put in `words`; the rest
+// (line ends, offsets: only the game's own file, checked by the level
+// tool, meets them) stay in English.
+CheckedFile check_level_text(std::string_view bytes, LayoutReading reading = LAYOUT_EXACT,
+                             Wording words = translatable);
 
 // "FILE:LINE:COLUMN: level N, byte B: text", the form editors jump to.
-std::string problem_line(const std::string& file_name, const FileProblem& problem);
+std::string problem_line(const std::string& file_name, const FileProblem& problem, Wording words = translatable);

@@ -8,25 +8,22 @@
 #include "world/int_reader.hpp"
 #include "world/regular_file.hpp"
 
-static std::string level_file = LEVEL_FILE;
-static std::string level_bytes;
-static bool levels_from_bytes = false;
+static LevelsInPlay in_play = {LEVEL_FILE, "", false};
 
-void play_levels_from_file(const std::string& path)
+void play_levels_from_file(const std::string& path) { in_play = {path, "", false}; }
+
+void play_levels_from_bytes(const std::string& bytes, const std::string& read_from)
 {
-    level_file = path;
-    level_bytes.clear();
-    levels_from_bytes = false;
+    in_play = {read_from, bytes, true};
 }
 
-void play_levels_from_bytes(const std::string& bytes)
-{
-    level_file.clear();
-    level_bytes = bytes;
-    levels_from_bytes = true;
-}
+const std::string& level_file_in_play() { return in_play.file; }
 
-const std::string& level_file_in_play() { return level_file; }
+LevelsInPlay levels_in_play() { return in_play; }
+
+void play_levels(const LevelsInPlay& levels) { in_play = levels; }
+
+bool game_levels_in_play() { return !in_play.from_bytes && in_play.file == LEVEL_FILE; }
 
 // The low 32 bits of the size, unsigned: the quotient always fits an int.
 static int count_in_size(std::streamoff size)
@@ -57,18 +54,18 @@ static void read_level(std::istream& levels, int level_number)
 
 int count_levels()
 {
-    if (levels_from_bytes)
-        return count_in_size(static_cast<std::streamoff>(level_bytes.size()));
-    return count_levels_in(level_file.c_str());
+    if (in_play.from_bytes)
+        return count_in_size(static_cast<std::streamoff>(in_play.bytes.size()));
+    return count_levels_in(in_play.file.c_str());
 }
 
 void load_level()
 {
-    if (!levels_from_bytes) {
-        load_level_from(level_file.c_str(), level);
+    if (!in_play.from_bytes) {
+        load_level_from(in_play.file.c_str(), level);
         return;
     }
-    std::istringstream levels(level_bytes);
+    std::istringstream levels(in_play.bytes);
     read_level(levels, level);
 }
 

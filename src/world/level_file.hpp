@@ -11,12 +11,25 @@ constexpr long long LEVEL_BLOCK_BYTES = 1105;
 constexpr long long LEVEL_STRIDE_BYTES = 1107;
 
 // Where the labyrinth takes its levels from: the game's own file at first,
-// a set of the player's once one is chosen, or, for the level editor's test
-// play, the bytes of the set being edited, read by the same offsets.
+// read as it lies, or bytes in its very layout, read by the same offsets: a
+// set of the player's, written out exactly from the levels read from its
+// file (which may have come with other line ends), or, for the level
+// editor's test play, the set being edited.
 void play_levels_from_file(const std::string& path);
-void play_levels_from_bytes(const std::string& bytes);
-// The file the levels come from; empty while they come from bytes.
+void play_levels_from_bytes(const std::string& bytes, const std::string& read_from = "");
+// The file the levels come from, or were read from; empty for the editor's.
 const std::string& level_file_in_play();
+
+// What is in play, to be put back after a test play.
+struct LevelsInPlay {
+    std::string file;
+    std::string bytes;
+    bool from_bytes;
+};
+LevelsInPlay levels_in_play();
+void play_levels(const LevelsInPlay& levels);
+// Whether the game's own levels are in play, rather than a set's.
+bool game_levels_in_play();
 
 int count_levels();
 void load_level();

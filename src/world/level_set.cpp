@@ -13,33 +13,47 @@
 
 namespace fs = std::filesystem;
 
-bool read_level_set(const std::string& path, std::vector<LevelGrid>& levels, std::vector<std::string>& problems)
+bool read_level_set(const std::string& path, std::vector<LevelGrid>& levels, std::vector<std::string>& problems,
+                    Wording words)
 {
     levels.clear();
     problems.clear();
     std::string bytes;
     // One byte more than allowed tells a larger file apart.
     if (!read_regular_file(path.c_str(), bytes, LEVEL_SET_MAX_BYTES + 1)) {
-        problems.push_back(path + ": cannot be read (no such file, or not a regular one)");
+        problems.push_back(path + ": " + words(translatable("cannot be read (no such file, or not a regular one)")));
         return false;
     }
     if (bytes.size() > LEVEL_SET_MAX_BYTES) {
-        problems.push_back(path + ": larger than " + std::to_string(LEVEL_SET_MAX_BYTES) +
-                           " bytes, which no level file is (" + std::to_string(MOST_LEVELS) +
-                           " levels at most); nothing checked");
+        // TRANSLATORS: a file too large to be a level set; the numbers are
+        // bytes and levels.
+        problems.push_back(path + ": " +
+                           worded(words,
+                                  translatable("larger than %d bytes, which no level file is (%d levels at most); "
+                                               "nothing checked"),
+                                  static_cast<int>(LEVEL_SET_MAX_BYTES), MOST_LEVELS));
         return false;
     }
-    const CheckedFile checked = check_level_text(bytes);
+    const CheckedFile checked = check_level_text(bytes, LAYOUT_GENEROUS, words);
     if (!checked.off_layout) {
         levels = checked.levels;
         return true;
     }
     for (const FileProblem& problem : checked.problems)
         if (problem.layout)
-            problems.push_back(problem_line(path, problem));
+            problems.push_back(problem_line(path, problem, words));
     if (checked.unlisted_problems > 0)
-        problems.push_back(path + ": " + std::to_string(checked.unlisted_problems) + " more problems not listed");
+        problems.push_back(path + ": " +
+                           worded(words, translatable("%lld more problems not listed"), checked.unlisted_problems));
     return false;
+}
+
+int set_level_count(const std::string& path)
+{
+    std::vector<LevelGrid> levels;
+    std::vector<std::string> problems;
+    read_level_set(path, levels, problems);
+    return static_cast<int>(levels.size());
 }
 
 bool write_level_set(const std::string& path, const std::vector<LevelGrid>& levels)

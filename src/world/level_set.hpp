@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/level_grid.hpp"
+#include "world/wording.hpp"
 
 constexpr const char* LEVEL_SET_SUFFIX = ".txt";
 
@@ -24,14 +25,21 @@ constexpr std::size_t LEVEL_SET_MAX_BYTES = 1 << 20;
 // A name as long as this, in letters, is plenty; a longer one is cut.
 constexpr std::size_t SET_NAME_MAX_LETTERS = 40;
 
-// Reads the set at `path` with the level tool's own check. A file that
-// cannot be read, is larger than any set, or whose bytes do not follow the
-// layout (a code no level may hold, more levels than the layout can count
-// included) is refused: `problems` then holds the check's lines, file,
-// line, column, level and byte, and `levels` is left empty. The problems
+// Reads the set at `path` with the level tool's own check, generously: a
+// set is the same set whatever line ends, trailing blanks and byte-order
+// mark it travelled with (world/level_check). A file that cannot be read,
+// is larger than any set, or whose lines do not follow the layout (a code
+// no level may hold, more levels than the layout can count included) is
+// refused: `problems` then holds the check's lines, file, line, column,
+// level and byte, put in `words`, and `levels` is left empty. The problems
 // of the levels themselves (nothing to collect, a piece walled in) do not
 // refuse a set: they are the editor's to show and the player's to mend.
-bool read_level_set(const std::string& path, std::vector<LevelGrid>& levels, std::vector<std::string>& problems);
+bool read_level_set(const std::string& path, std::vector<LevelGrid>& levels, std::vector<std::string>& problems,
+                    Wording words = translatable);
+
+// How many levels the set at `path` holds, read as above; 0 for a file
+// that is no set.
+int set_level_count(const std::string& path);
 
 // The whole set, in the bytes the level tool's pack makes, written beside
 // the old file and renamed over it. False when it could not be put in place
