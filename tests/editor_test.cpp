@@ -61,6 +61,7 @@ struct EditorPolls : PlayOnATinyScreen {
     bool poll(const KeySet& held = NOTHING, const PointerState& pointer = OFF_THE_WINDOW)
     {
         script_poll(held, pointer);
+        host_poll_keyboard();
         return handle_editor_input(editor, left, exit);
     }
 

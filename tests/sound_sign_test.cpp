@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/title_screen.hpp"
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
 #include "helpers/scoped_swaps.hpp"
 #include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
@@ -221,6 +224,77 @@ TEST_F(SoundSign, TheTitleTakesTheSignOffAtItsTimeThoughItSleepsLong)
     EXPECT_LT(taken_off_at - pressed_at, 1.5 + 1.0 / 60.0) << "taken off late";
     EXPECT_LE(polls_with_sign, 20) << "the title polled as often as it did";
     EXPECT_GT(last_poll_at - taken_off_at, 2.0) << "the sign gone, the title sleeps long again";
+}
+
+// The sign comes at the poll of M and is gone two seconds later; the
+// picture it leaves is the wait's own, to the last pixel (its frame's line
+// reaches a pixel past its top and left edges). `first` is the poll of M.
+struct SignCameAndWent {
+    OwnedBitmap before, after;
+    Pixel signed_pixel{};
+};
+
+void watch_sign_come_and_go(long first, SignCameAndWent& seen)
+{
+    host.on_poll = [first, &seen] {
+        if (host.polls == first)
+            seen.before.reset(al_clone_bitmap(picture_on_screen()));
+        if (host.polls == first + 1) {
+            seen.signed_pixel = bitmap_pixel(picture_on_screen(), SIGN_PROBE_X, SIGN_PROBE_Y);
+            host.now += 2.0;
+        }
+        if (host.polls == first + 2)
+            seen.after.reset(al_clone_bitmap(picture_on_screen()));
+    };
+}
+
+TEST_F(SoundSign, GoneItLeavesEveryWaitsPictureAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SignCameAndWent&)> run;
+    };
+    HeadlessPlay game;
+    const Case cases[] = {
+        {"the title",
+         [](SignCameAndWent& seen) {
+             title_on_black();
+             for (const KeySet& held : {NOTHING, M, NOTHING, NOTHING, ESCAPE})
+                 hold_keys(held);
+             watch_sign_come_and_go(2, seen);
+             run_title_screen(Records{});
+         }},
+        {"the pause",
+         [&game](SignCameAndWent& seen) {
+             start_labyrinth_on(game);
+             // The frame's poll, then the pause's.
+             for (const KeySet& held : {SPACE, NOTHING, M, NOTHING, NOTHING, ENTER})
+                 hold_keys(held);
+             watch_sign_come_and_go(host.polls + 3, seen);
+             ASSERT_EQ(run_frames(game, 1), 1);
+         }},
+        {"the wait after a classic crash",
+         [&game](SignCameAndWent& seen) {
+             start_play(game, CLASSIC_GEOMETRY);
+             game.play.outcome = OUTCOME_CRASHED;
+             game.play.outcome_frames = 80;
+             // The frame's poll, then the wait's.
+             for (const KeySet& held : {NOTHING, NOTHING, M, NOTHING, NOTHING, ENTER})
+                 hold_keys(held);
+             watch_sign_come_and_go(host.polls + 3, seen);
+             ASSERT_EQ(run_frames(game, 1), 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.muted = 0;
+        SignCameAndWent seen;
+        c.run(seen);
+        host.on_poll = nullptr;
+        ASSERT_TRUE(seen.before && seen.after);
+        EXPECT_EQ(seen.signed_pixel, SIGN_FILL) << "the sign came";
+        EXPECT_EQ(digest_of(seen.after.get()), digest_of(seen.before.get()));
+    }
 }
 
 }  // namespace

@@ -5,18 +5,24 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/levels_in_play.hpp"
 #include "app/records_line.hpp"
+#include "app/settings_screen.hpp"
 #include "app/title_screen.hpp"
+#include "edit/editor.hpp"
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
 #include "helpers/records.hpp"
 #include "helpers/text_band.hpp"
+#include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
 #include "world/level_layout.hpp"
@@ -78,6 +84,108 @@ TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
         EXPECT_EQ(host.flips, 35 + 128) << "fade-in and fade-out run in full";
     }
     al_destroy_bitmap(one_pixel);
+}
+
+// Every key of the title counts as it goes down: a tap shorter than a
+// frame made while the title fades in (it polls nothing then), at the start
+// or back from the settings, is seen at the wait's first poll. A key still
+// down from before the title came up counts for nothing there.
+TEST(TitleScreen, EveryKeyCountsAsItGoesDownAndNoneHeldFromBefore)
+{
+    const KeySet F3 = keys({ALLEGRO_KEY_F3});
+    struct Case {
+        const char* what;
+        std::vector<KeySet> script;
+        KeySet tapped;      // during the last fade-in
+        long tapped_flips;  // flips before the tap
+        TitleChoice choice;
+        int variant;
+        long polls;  // the last one chose
+    };
+    const Case cases[] = {
+        {"F1 tapped in the fade-in", {}, keys({ALLEGRO_KEY_F1}), 10, TITLE_PLAY, VARIANT_CLASSIC, 1},
+        {"F2 tapped in the fade-in", {}, keys({ALLEGRO_KEY_F2}), 34, TITLE_PLAY, VARIANT_LABYRINTH, 1},
+        {"Esc tapped in the fade-in", {}, ESCAPE, 1, TITLE_LEAVE, VARIANT_NONE, 1},
+        {"F1 tapped in the fade-in after the settings", {F3, ESCAPE, NOTHING}, keys({ALLEGRO_KEY_F1}), 35 + 1 + 10,
+         TITLE_PLAY, VARIANT_CLASSIC, 4},
+        {"F1 held from the settings into the title, then F2",
+         {F3, keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_F1}), keys({ALLEGRO_KEY_F1}), keys({ALLEGRO_KEY_F1}), NOTHING,
+          keys({ALLEGRO_KEY_F2})},
+         NOTHING, 0, TITLE_PLAY, VARIANT_LABYRINTH, 6},
+    };
+    ALLEGRO_BITMAP* one_pixel = al_create_bitmap(1, 1);
+    ALLEGRO_BITMAP* const screen = screen_target;
+    screen_target = one_pixel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_host();
+        host.poll_budget = TEST_POLL_BUDGET;
+        select_variant({0, 0, 0, 0});
+        al_destroy_bitmap(screen_background);
+        al_set_target_bitmap(screen_target);
+        for (const KeySet& held : c.script)
+            hold_keys(held);
+        host.after_script = NOTHING;
+        host.on_flip = [&c] {
+            if (host.flips == c.tapped_flips)
+                tap_keys(c.tapped);
+        };
+        EXPECT_EQ(run_title_screen(Records{}), c.choice);
+        host.on_flip = nullptr;
+        EXPECT_EQ(variant, c.variant);
+        EXPECT_EQ(host.polls, c.polls);
+    }
+    screen_target = screen;
+    al_set_target_bitmap(screen_target);
+    al_destroy_bitmap(one_pixel);
+}
+
+// The title's picture as its wait begins, after `before` has run: the title
+// comes up from black whatever the screen showed.
+std::uint64_t title_picture_after(const std::function<void()>& before)
+{
+    reset_host();
+    host.poll_budget = TEST_POLL_BUDGET;
+    select_variant({0, 0, 0, 0});
+    al_destroy_bitmap(screen_background);
+    screen_background = nullptr;
+    al_set_target_bitmap(screen_target);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    before();
+    host.script.clear();
+    host.after_script = NOTHING;
+    const long first_poll = host.polls + 1;
+    std::uint64_t picture = 0;
+    host.on_poll = [&] {
+        if (host.polls == first_poll) {
+            picture = digest_of(picture_on_screen());
+            hold_keys(ESCAPE);
+        }
+    };
+    EXPECT_EQ(run_title_screen(Records{}), TITLE_LEAVE);
+    host.on_poll = nullptr;
+    return picture;
+}
+
+TEST(TitleScreen, ComesUpFromBlackAfterTheSettingsAndTheEditorsList)
+{
+    const std::uint64_t alone = title_picture_after([] {});
+    // The list as the title's F4 opens it, left with Esc.
+    const std::uint64_t after_list = title_picture_after([] {
+        hold_keys(NOTHING);
+        hold_keys(ESCAPE);
+        hold_keys(NOTHING);
+        EXPECT_EQ(run_editor(""), EDITOR_BACK);
+        select_variant(NO_GEOMETRY);
+    });
+    const std::uint64_t after_settings = title_picture_after([] {
+        hold_keys(keys({ALLEGRO_KEY_DOWN}));
+        hold_keys(ESCAPE);
+        hold_keys(NOTHING);
+        run_settings_screen();
+    });
+    EXPECT_EQ(after_list, alone);
+    EXPECT_EQ(after_settings, alone);
 }
 
 TEST(TitleScreen, ThePictureHoldsTheTitleTheFrameAndTheHead)

@@ -13,10 +13,9 @@
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
 #include "host/player_keys.hpp"
-#include "host/session_signals.hpp"
 #include "host/translation.hpp"
-#include "host/window_events.hpp"
 #include "view/assets.hpp"
+#include "view/player_wait.hpp"
 #include "view/sound_sign.hpp"
 #include "view/sounds.hpp"
 #include "world/geometry.hpp"
@@ -315,28 +314,22 @@ static bool follow_keys(Screen& screen)
     return true;
 }
 
-static bool session_left() { return session_ending() || window_close_requested(); }
-
-// Esc leaves once it is let go, so that the title does not take it for its
-// own.
+// Esc leaves once it is let go, and so does F3: the title comes back with
+// nothing still down from the settings.
 void run_settings_screen()
 {
     Screen screen;
-    begin_wait();
     draw_screen(screen);
-    for (;;) {
-        host_poll_keyboard();
-        if (session_left())
-            break;
+    PlayerWait wait;
+    wait.look = [&screen] {
         if (screen.leaving) {
             if (!host_key_down(ALLEGRO_KEY_ESCAPE) && !host_key_down(ALLEGRO_KEY_F3))
-                break;
+                return WAIT_ENDS;
         } else if (follow_keys(screen)) {
             draw_screen(screen);
         }
-        if (!screen.asking_for_key)
-            follow_sound_sign_in_wait();
-        rest_between_polls();
-    }
-    end_wait();
+        return screen.asking_for_key ? WAIT_GOES_ON_KEYS_TAKEN : WAIT_GOES_ON;
+    };
+    wait.follows_sound_sign = true;
+    wait_for_player(wait);
 }

@@ -16,6 +16,7 @@
 #include "play/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/fade.hpp"
+#include "view/player_wait.hpp"
 #include "view/sound_sign.hpp"
 #include "view/sprites.hpp"
 #include "world/geometry.hpp"
@@ -197,59 +198,68 @@ static void follow_pad_line()
     show_frame_during_wait();
 }
 
-// Esc is tested before the poll, so it acts one pass after it is seen (with
-// no rest in between); F1 wins over F2. F3 and F4 act as they go down:
-// held on, they do not take the player back to the settings or the editor
-// just left.
-static TitleChoice choose_variant()
+// Every key counts as it goes down, however short the tap and whenever in
+// the fade-in it came, and a key still down from what came before the
+// title counts for nothing. F1 wins over F2, and both over the others. A
+// choice is acted on once the poll's M has been followed (with no rest in
+// between), which leaves Esc a pass after it is seen, as it always was.
+static bool choose_from_poll(TitleChoice& choice)
 {
-    for (;;) {
-        if (host_key_down(ALLEGRO_KEY_ESCAPE))
-            return TITLE_LEAVE;
-        host_poll_keyboard();
-        follow_pad_line();
-        follow_sound_sign_in_wait();
-        if (host_key_down(ALLEGRO_KEY_F1)) {
-            select_variant(CLASSIC_GEOMETRY);
-            return TITLE_PLAY;
-        }
-        if (host_key_down(ALLEGRO_KEY_F2)) {
-            select_variant(LABYRINTH_GEOMETRY);
-            return TITLE_PLAY;
-        }
-        if (host_key_pressed(ALLEGRO_KEY_F3))
-            return TITLE_SETTINGS;
-        if (host_key_pressed(ALLEGRO_KEY_F4))
-            return TITLE_EDIT;
-        if (!host_key_down(ALLEGRO_KEY_ESCAPE))
-            rest_between_polls();
+    if (host_key_pressed(ALLEGRO_KEY_F1)) {
+        select_variant(CLASSIC_GEOMETRY);
+        choice = TITLE_PLAY;
+    } else if (host_key_pressed(ALLEGRO_KEY_F2)) {
+        select_variant(LABYRINTH_GEOMETRY);
+        choice = TITLE_PLAY;
+    } else if (host_key_pressed(ALLEGRO_KEY_F3)) {
+        choice = TITLE_SETTINGS;
+    } else if (host_key_pressed(ALLEGRO_KEY_F4)) {
+        choice = TITLE_EDIT;
+    } else if (host_key_pressed(ALLEGRO_KEY_ESCAPE)) {
+        choice = TITLE_LEAVE;
+    } else {
+        return false;
     }
+    return true;
 }
 
+// The session's end leaves the title as Esc does.
 static TitleChoice wait_for_variant()
 {
-    begin_wait();
-    const TitleChoice choice = choose_variant();
-    end_wait();
+    TitleChoice choice = TITLE_LEAVE;
+    bool chosen = false;
+    PlayerWait wait;
+    wait.look = [&] {
+        follow_pad_line();
+        chosen = choose_from_poll(choice);
+        return WAIT_GOES_ON;
+    };
+    wait.ends_before_poll = [&chosen] { return chosen; };
+    wait.follows_sound_sign = true;
+    wait_for_player(wait);
     return choice;
 }
 
-// Back from the settings the title comes up from black as at the start, in
-// the language and naming the levels the settings may have changed.
-TitleChoice run_title_screen(const Records& records)
+// The title comes up from black every time, whatever the screen showed
+// before it (the editor's list, the settings), in the language and naming
+// the levels the settings may have changed.
+static TitleChoice show_title(const Records& records)
 {
     compose_title_picture(records);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
     fade_in();
-    TitleChoice choice = wait_for_variant();
+    sound_sign_painted_over();
+    return wait_for_variant();
+}
+
+TitleChoice run_title_screen(const Records& records)
+{
+    TitleChoice choice = show_title(records);
     while (choice == TITLE_SETTINGS) {
         run_settings_screen();
         follow_level_choice();
         al_destroy_bitmap(screen_background);
-        compose_title_picture(records);
-        al_clear_to_color(al_map_rgb(0, 0, 0));
-        fade_in();
-        sound_sign_painted_over();
-        choice = wait_for_variant();
+        choice = show_title(records);
     }
     fade_out();
     return choice;

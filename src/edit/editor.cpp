@@ -7,13 +7,11 @@
 #include <utility>
 
 #include "edit/set_list.hpp"
-#include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/player_keys.hpp"
-#include "host/session_signals.hpp"
 #include "host/translation.hpp"
-#include "host/window_events.hpp"
 #include "view/assets.hpp"
+#include "view/player_wait.hpp"
 #include "world/level_set.hpp"
 #include "world/settings.hpp"
 
@@ -61,15 +59,12 @@ static EditorExit run_editor_mode(const std::string& file)
     }
 }
 
-// The title tests Esc before it polls: an Esc still down from leaving the
-// editor would leave the title at once.
+// The title comes up with Esc let go, as it does after the settings.
 static void let_go_of_escape()
 {
-    begin_wait();
-    for (host_poll_keyboard(); host_key_down(ALLEGRO_KEY_ESCAPE) && !session_ending() && !window_close_requested();
-         host_poll_keyboard())
-        rest_between_polls();
-    end_wait();
+    PlayerWait wait;
+    wait.look = [] { return host_key_down(ALLEGRO_KEY_ESCAPE) ? WAIT_GOES_ON : WAIT_ENDS; };
+    wait_for_player(wait);
 }
 
 // The editor reads the keys as they are: the player's own keys stand for

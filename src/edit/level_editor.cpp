@@ -12,6 +12,7 @@
 #include "host/session_signals.hpp"
 #include "host/translation.hpp"
 #include "host/window_events.hpp"
+#include "view/player_wait.hpp"
 #include "world/geometry.hpp"
 #include "world/level_set.hpp"
 
@@ -432,7 +433,6 @@ static bool handle_poll(LevelEditor& editor, bool& left, EditorExit& exit)
 
 bool handle_editor_input(LevelEditor& editor, bool& left, EditorExit& exit)
 {
-    host_poll_keyboard();
     read_presses(editor.keys);
     const bool changed = handle_poll(editor, left, exit);
     editor.pointer_before = host_pointer();
@@ -457,10 +457,10 @@ static void show_editor(const LevelEditor& editor)
 
 static void wait_for_input(LevelEditor& editor, bool& left, EditorExit& exit)
 {
-    begin_wait();
-    while (!handle_editor_input(editor, left, exit))
-        rest_between_polls();
-    end_wait();
+    PlayerWait wait;
+    wait.look = [&] { return handle_editor_input(editor, left, exit) ? WAIT_ENDS : WAIT_GOES_ON; };
+    wait.ends_with_session = false;
+    wait_for_player(wait);
 }
 
 EditorExit run_level_editor(EditedSet set)

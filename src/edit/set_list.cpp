@@ -17,6 +17,7 @@
 #include "host/translation.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
+#include "view/player_wait.hpp"
 #include "view/background.hpp"
 #include "world/geometry.hpp"
 #include "world/level_file.hpp"
@@ -276,7 +277,6 @@ bool name_new_set(SetList& list, SetListChoice& choice)
 // One poll acted on; true when the picture changed or the list is done.
 bool handle_list_input(SetList& list, SetListChoice& choice, bool& done)
 {
-    host_poll_keyboard();
     read_presses(list.keys);
     const PointerState pointer = host_pointer();
     const bool clicked = pointer.left && !list.pointer_before.left;
@@ -363,10 +363,10 @@ SetListChoice run_set_list(const std::string& selected)
     SetListChoice choice;
     for (bool done = false; !done;) {
         show_list(list);
-        begin_wait();
-        while (!handle_list_input(list, choice, done))
-            rest_between_polls();
-        end_wait();
+        PlayerWait wait;
+        wait.look = [&] { return handle_list_input(list, choice, done) ? WAIT_ENDS : WAIT_GOES_ON; };
+        wait.ends_with_session = false;
+        wait_for_player(wait);
     }
     return choice;
 }

@@ -5,31 +5,19 @@
 #include "play/steering.hpp"
 #include "play/trail.hpp"
 #include "view/background.hpp"
-#include "view/sound_sign.hpp"
+#include "view/player_wait.hpp"
 #include "view/transition.hpp"
 #include "world/settings.hpp"
 
 constexpr double REST_FRAME_SECONDS = 0.001;
 
-static void wait_for_enter_or_esc()
-{
-    for (;;) {
-        if (host_key_down(ALLEGRO_KEY_ENTER))
-            return;
-        host_poll_keyboard();
-        if (host_key_down(ALLEGRO_KEY_ESCAPE))
-            return;
-        follow_sound_sign_in_wait();
-        if (!host_key_down(ALLEGRO_KEY_ENTER))
-            rest_between_polls();
-    }
-}
-
 void wait_for_enter()
 {
-    begin_wait();
-    wait_for_enter_or_esc();
-    end_wait();
+    PlayerWait wait;
+    wait.ends_before_poll = [] { return host_key_down(ALLEGRO_KEY_ENTER); };
+    wait.look = [] { return host_key_down(ALLEGRO_KEY_ESCAPE) ? WAIT_ENDS : WAIT_GOES_ON; };
+    wait.follows_sound_sign = true;
+    wait_for_player(wait);
 }
 
 // Both rests are kept on the step clock, which the flips follow: the pixel

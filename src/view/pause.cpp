@@ -4,6 +4,7 @@
 
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
+#include "view/player_wait.hpp"
 #include "view/sound_sign.hpp"
 #include "view/sprites.hpp"
 #include "world/settings.hpp"
@@ -23,17 +24,16 @@ constexpr int PAUSE_PANEL_Y = 310;
 // between polls is left out when the next test will end the pause.
 static void wait_for_resume_key()
 {
-    for (;;) {
-        if (host_key_down(ALLEGRO_KEY_ENTER))
-            return;
-        host_poll_keyboard();
+    PlayerWait wait;
+    wait.ends_before_poll = [] { return host_key_down(ALLEGRO_KEY_ENTER); };
+    wait.look = [] {
         for (int key : {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ESCAPE})
             if (host_key_down(key))
-                return;
-        follow_sound_sign_in_wait();
-        if (!host_key_down(ALLEGRO_KEY_ENTER))
-            rest_between_polls();
-    }
+                return WAIT_ENDS;
+        return WAIT_GOES_ON;
+    };
+    wait.follows_sound_sign = true;
+    wait_for_player(wait);
 }
 
 // Space, or the window left for another (unless the player said not to):
@@ -56,7 +56,5 @@ void check_pause()
     draw_sprite(sprite_rect(SPR_PAUSE), PAUSE_PANEL_X, PAUSE_PANEL_Y);
     draw_sound_sign();
     show_frame();
-    begin_wait();
     wait_for_resume_key();
-    end_wait();
 }

@@ -21,6 +21,14 @@ constexpr int SIGN_HEIGHT = 34;
 constexpr float SIGN_CORNER_RADIUS = 8.0f;
 constexpr float SIGN_FRAME_WIDTH = 2.0f;
 constexpr int SIGN_TEXT_TOP = 665;
+// The frame's line straddles the sign's edges, so it reaches a pixel past
+// the top and the left one: what is kept of the picture under the sign
+// takes in a margin of the line's whole width on every side.
+constexpr int UNDER_SIGN_MARGIN = static_cast<int>(SIGN_FRAME_WIDTH);
+constexpr int UNDER_SIGN_LEFT = SIGN_LEFT - UNDER_SIGN_MARGIN;
+constexpr int UNDER_SIGN_TOP = SIGN_TOP - UNDER_SIGN_MARGIN;
+constexpr int UNDER_SIGN_WIDTH = SIGN_WIDTH + 2 * UNDER_SIGN_MARGIN;
+constexpr int UNDER_SIGN_HEIGHT = SIGN_HEIGHT + 2 * UNDER_SIGN_MARGIN;
 constexpr double SIGN_SECONDS = 1.5;
 
 constexpr const char* SOUND_OFF_TEXT = translatable("Dźwięk wyłączony");
@@ -62,11 +70,11 @@ static bool sign_due()
 static void keep_what_lies_under_sign(ALLEGRO_BITMAP* picture)
 {
     if (!under_sign)
-        under_sign = al_create_bitmap(SIGN_WIDTH, SIGN_HEIGHT);
+        under_sign = al_create_bitmap(UNDER_SIGN_WIDTH, UNDER_SIGN_HEIGHT);
     if (!under_sign)
         return;
     al_set_target_bitmap(under_sign);
-    al_draw_bitmap_region(picture, SIGN_LEFT, SIGN_TOP, SIGN_WIDTH, SIGN_HEIGHT, 0, 0, 0);
+    al_draw_bitmap_region(picture, UNDER_SIGN_LEFT, UNDER_SIGN_TOP, UNDER_SIGN_WIDTH, UNDER_SIGN_HEIGHT, 0, 0, 0);
     al_set_target_bitmap(picture);
 }
 
@@ -106,7 +114,7 @@ void erase_sound_sign()
 {
     if (!sign_drawn)
         return;
-    al_draw_bitmap(under_sign, SIGN_LEFT, SIGN_TOP, 0);
+    al_draw_bitmap(under_sign, UNDER_SIGN_LEFT, UNDER_SIGN_TOP, 0);
     sign_drawn = false;
 }
 

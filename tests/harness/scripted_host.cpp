@@ -107,6 +107,8 @@ void host_poll_keyboard()
     KeySet taps = tapped == host.taps.end() ? KeySet{} : tapped->second;
     add_player_keys(taps);
     host.pressed = taps | (host.current & ~before);
+    if (host.budget_spent)
+        host.pressed.set(ALLEGRO_KEY_ESCAPE);
     host.focus_lost = host.focus_losses.count(host.polls) > 0;
     if (!host.pointer_script.empty()) {
         host.pointer = host.pointer_script.front();

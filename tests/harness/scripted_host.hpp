@@ -85,7 +85,7 @@ struct ScriptedHost {
     std::string typed;
 
     // A run that polls this often is stuck in a wait: from then on every
-    // poll holds Esc, which ends any wait and the loop.
+    // poll holds Esc and presses it again, which ends any wait and the loop.
     long poll_budget = 50'000'000;
     bool budget_spent = false;
 
