@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/hud.hpp"
 #include "world/board.hpp"

@@ -23,8 +23,9 @@ using Outcomes = PlayOnATinyScreen;
 void expect_frozen(const PlayState& play)
 {
     EXPECT_EQ(play.step, 1);
-    EXPECT_EQ(play.moving_left + play.moving_right + play.moving_up + play.moving_down, 0);
-    EXPECT_EQ(play.lock_left + play.lock_right + play.lock_up + play.lock_down, 0);
+    EXPECT_EQ(play.motion, HEADING_NONE);
+    for (bool lock : play.locks)
+        EXPECT_FALSE(lock);
 }
 
 TEST_F(Outcomes, TheClassicHeadCrashesOnePixelOffTheBoard)
@@ -334,7 +335,7 @@ TEST_F(Outcomes, TheBannerGrowsFromItsRowOfTheSheet)
     for (int outcome = OUTCOME_CLEARED; outcome <= OUTCOME_GAME_END; ++outcome) {
         for (const Case& c : {Case{0, 1}, Case{79, 80}, Case{80, 80}, Case{100, 80}}) {
             SCOPED_TRACE(testing::Message() << "outcome " << outcome << ", counter " << c.frames_before);
-            game.play.outcome = outcome;
+            game.play.outcome = static_cast<Outcome>(outcome);
             game.play.outcome_frames = c.frames_before;
             draw_alone([&] { draw_outcome_banner(game.play); });
             EXPECT_EQ(game.play.outcome_frames, c.f);

@@ -17,40 +17,28 @@ using namespace snake;
 using Steering = PlayOnATinyScreen;
 
 // Locks written as the letters of the locked directions, "LRUD".
+constexpr char DIRECTION_LETTERS[DIRECTIONS + 1] = "LRUD";
+
 void set_locks(PlayState& play, const std::string& locked)
 {
-    play.lock_left = locked.find('L') != std::string::npos;
-    play.lock_right = locked.find('R') != std::string::npos;
-    play.lock_up = locked.find('U') != std::string::npos;
-    play.lock_down = locked.find('D') != std::string::npos;
+    for (int d = 0; d < DIRECTIONS; ++d)
+        play.locks[d] = locked.find(DIRECTION_LETTERS[d]) != std::string::npos;
 }
 
 std::string locks_of(const PlayState& play)
 {
     std::string locked;
-    if (play.lock_left)
-        locked += 'L';
-    if (play.lock_right)
-        locked += 'R';
-    if (play.lock_up)
-        locked += 'U';
-    if (play.lock_down)
-        locked += 'D';
+    for (int d = 0; d < DIRECTIONS; ++d)
+        if (play.locks[d])
+            locked += DIRECTION_LETTERS[d];
     return locked;
 }
 
 std::string motion_of(const PlayState& play)
 {
-    std::string moving;
-    if (play.moving_left)
-        moving += 'L';
-    if (play.moving_right)
-        moving += 'R';
-    if (play.moving_up)
-        moving += 'U';
-    if (play.moving_down)
-        moving += 'D';
-    return moving;
+    if (play.motion < HEADING_LEFT || play.motion > HEADING_DOWN)
+        return "";
+    return std::string(1, DIRECTION_LETTERS[play.motion - HEADING_LEFT]);
 }
 
 const KeySet LEFT_RIGHT = keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_RIGHT});
@@ -261,7 +249,7 @@ TEST_F(Steering, TheHeadIsDrawnAtCellSizeFromItsHeadingRow)
         place_head(game.play, START_COL, START_ROW);
         CodedSheet sheet;
         for (int heading = HEADING_NONE; heading <= HEADING_READY; ++heading) {
-            game.play.heading = heading;
+            game.play.heading = static_cast<Heading>(heading);
             draw_alone([&] { draw_head(game.play); });
             const int x = game.play.head_x;
             const int y = game.play.head_y;

@@ -8,7 +8,7 @@
 #include "edit/editor_drawing.hpp"
 #include "view/background.hpp"
 #include "view/item_layer.hpp"
-#include "view/pictures_by_state.hpp"
+#include "world/play_state.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 #include "world/clock_text.hpp"

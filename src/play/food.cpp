@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "play/steering.hpp"
 #include "view/sounds.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
@@ -63,8 +64,9 @@ void eat_food(PlayState& play)
         return;
     // head_col and head_row still name the cell the move began in, so the
     // neighbour in the direction of motion is where the move goes.
-    const int col = play.head_col + play.moving_right - play.moving_left;
-    const int row = play.head_row + play.moving_down - play.moving_up;
+    const CellStep ahead = motion_step(play);
+    const int col = play.head_col + ahead.d_col;
+    const int row = play.head_row + ahead.d_row;
     if (col == play.head_col && row == play.head_row)
         return;
     if (board_cell(col, row) != food_code())

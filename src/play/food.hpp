@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 void update_classic_food(PlayState& play);
 // Whether update_classic_food will place the food where rand() says, and

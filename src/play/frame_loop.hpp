@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 // One frame of play, start to flip. False once the player has left (Esc,
 // the window closed, or a finished labyrinth game confirmed); that frame is

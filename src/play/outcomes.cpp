@@ -39,8 +39,8 @@ constexpr int BONUS_MAX_LIVES_BEFORE = 4;
 
 void freeze_snake(PlayState& play)
 {
-    play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
-    play.lock_left = play.lock_right = play.lock_up = play.lock_down = 0;
+    stop_snake(play);
+    unlock_turns(play);
     // Not 0: no key is read and the pacing keeps spinning, so the clock
     // runs on under the banner.
     play.step = 1;
@@ -63,8 +63,9 @@ void test_key_collision(PlayState& play)
 void test_classic_collision(PlayState& play)
 {
     if (play.step > 0) {
-        const int col = play.head_col + play.moving_right - play.moving_left;
-        const int row = play.head_row + play.moving_down - play.moving_up;
+        const CellStep ahead = motion_step(play);
+        const int col = play.head_col + ahead.d_col;
+        const int row = play.head_row + ahead.d_row;
         const bool moving = col != play.head_col || row != play.head_row;
         if (moving && board_cell(col, row) >= LOWEST_CLASSIC_OBSTACLE)
             play.collided = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 // The banner grows for this many frames; then the loop waits for Enter,
 // except after a lost life, whose display lasts past LIFE_DISPLAY_FRAMES.

@@ -2,7 +2,7 @@
 
 #include <allegro5/allegro.h>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 #include "world/board.hpp"
 
 // A frame of play draws its picture from what it starts with and the keys

@@ -104,6 +104,6 @@ bool continue_after_outcome(PlayState& play)
 void restart_level(PlayState& play)
 {
     reset_attempt(play);
-    play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
-    play.lock_left = play.lock_right = play.lock_up = play.lock_down = 0;
+    stop_snake(play);
+    unlock_turns(play);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 // Blocks until Enter or Esc; an Enter already down in the frame's poll
 // ends it at once. Draws nothing: the screen keeps the last frame.

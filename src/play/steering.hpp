@@ -2,10 +2,10 @@
 
 #include <allegro5/keycodes.h>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
-// An arrow key and the neighbour cell it points at, in the order every
-// rule tests them: left, right, up, down.
+// An arrow key and the neighbour cell it points at, in the order of the
+// directions (world/play_state): left, right, up, down.
 struct ArrowKey {
     int key;
     int d_col;
@@ -18,6 +18,17 @@ constexpr ArrowKey ARROW_KEYS[] = {
     {ALLEGRO_KEY_UP, 0, -1},
     {ALLEGRO_KEY_DOWN, 0, 1},
 };
+
+// Where the motion takes the head in one step: a cell, or a pixel.
+struct CellStep {
+    int d_col;
+    int d_row;
+};
+CellStep motion_step(const PlayState& play);
+// The head stands still; the locks stay.
+void stop_snake(PlayState& play);
+// No direction refused any more.
+void unlock_turns(PlayState& play);
 
 // The head: arrow keys into a heading, one pixel a frame, one cell a move.
 void update_head_cell(PlayState& play);

@@ -92,9 +92,9 @@ void draw_pending_segment(const PlayState& play)
     // first pixel; one moving right or down is still in its start cell, so
     // the destination is the next one over.
     const bool into_food[] = {
-        (play.moving_left == 1 || play.moving_up == 1) && board_cell(col, row) == CELL_FOOD,
-        play.moving_right == 1 && board_cell(col + 1, row) == CELL_FOOD,
-        play.moving_down == 1 && board_cell(col, row + 1) == CELL_FOOD,
+        (play.motion == HEADING_LEFT || play.motion == HEADING_UP) && board_cell(col, row) == CELL_FOOD,
+        play.motion == HEADING_RIGHT && board_cell(col + 1, row) == CELL_FOOD,
+        play.motion == HEADING_DOWN && board_cell(col, row + 1) == CELL_FOOD,
     };
     // Where the tail stood when the move began: the snake looks grown while
     // it travels into the food, and after the bite that place is its last

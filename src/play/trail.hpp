@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 // The body: one short history of head positions per pixel phase of a move.
 

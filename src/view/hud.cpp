@@ -9,7 +9,7 @@
 #include "host/translation.hpp"
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
-#include "view/pictures_by_state.hpp"
+#include "world/play_state.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 #include "world/geometry.hpp"
 
 // The game without a window: Allegro with its drawing add-ons, the real

@@ -1,8 +1,38 @@
 #pragma once
 
-#include "view/pictures_by_state.hpp"
 #include "world/board.hpp"
 #include "world/progress_file.hpp"
+
+// The two codes of a play that also pick pictures: the head's row on the
+// sprite sheet and the banner's.
+
+enum Heading : int {
+    HEADING_NONE = 0,
+    HEADING_LEFT = 1,
+    HEADING_RIGHT = 2,
+    HEADING_UP = 3,
+    HEADING_DOWN = 4,
+    HEADING_CRASHED = 5,
+    HEADING_READY = 6,
+};
+
+enum Outcome : int {
+    OUTCOME_NONE = 0,
+    OUTCOME_CLEARED = 1,
+    OUTCOME_CRASHED = 2,
+    OUTCOME_TIME_UP = 3,
+    OUTCOME_GAME_END = 4,
+};
+
+// The four ways a head can go, in the order every rule tests them: left,
+// right, up, down. A heading of motion is one of them or none.
+enum Direction : int {
+    DIRECTION_LEFT = 0,
+    DIRECTION_RIGHT = 1,
+    DIRECTION_UP = 2,
+    DIRECTION_DOWN = 3,
+    DIRECTIONS = 4,
+};
 
 struct RecordKeeper;
 
@@ -32,20 +62,18 @@ struct PlayState {
     int head_y;
     int head_col;
     int head_row;
-    int heading;
-    int moving_left;
-    int moving_right;
-    int moving_up;
-    int moving_down;
-    int lock_left;
-    int lock_right;
-    int lock_up;
-    int lock_down;
+    Heading heading;
+    // Where the head is going: HEADING_LEFT to HEADING_DOWN, or
+    // HEADING_NONE while it stands.
+    Heading motion;
+    // A direction locked refuses the next turn into it: the one straight
+    // back from the last turn taken.
+    bool locks[DIRECTIONS];
     int step;
     int length;
     int* trail_x;
     int* trail_y;
-    int outcome;
+    Outcome outcome;
     int outcome_frames;
     int banner_frames;
     int collided;
