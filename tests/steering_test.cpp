@@ -9,6 +9,7 @@
 #include "helpers/pixels.hpp"
 #include "helpers/scoped_swaps.hpp"
 #include "play/steering.hpp"
+#include "view/snake_picture.hpp"
 
 namespace {
 
@@ -250,7 +251,8 @@ TEST_F(Steering, TheHeadIsDrawnAtCellSizeFromItsHeadingRow)
         CodedSheet sheet;
         for (int heading = HEADING_NONE; heading <= HEADING_READY; ++heading) {
             game.play.heading = static_cast<Heading>(heading);
-            draw_alone([&] { draw_head(game.play); });
+            note_head(game.play);
+            draw_alone([&] { draw_head(game.play.scene); });
             const int x = game.play.head_x;
             const int y = game.play.head_y;
             EXPECT_EQ(drawn_box(0, 0, DISPLAY_WIDTH - 1, DISPLAY_HEIGHT - 1),
@@ -279,7 +281,8 @@ TEST_F(Steering, DuringAnOutcomeTheHeadGrowsAroundAFixedPoint)
             place_head(game.play, START_COL, START_ROW);
             game.play.heading = HEADING_CRASHED;
             game.play.outcome_frames = c.f;
-            draw_alone([&] { draw_head(game.play); });
+            note_head(game.play);
+            draw_alone([&] { draw_head(game.play.scene); });
             const int x = game.play.head_x + c.offset;
             const int y = game.play.head_y + c.offset;
             EXPECT_EQ(drawn_box(0, 0, DISPLAY_WIDTH - 1, DISPLAY_HEIGHT - 1), covering(x, y, c.f, c.f));

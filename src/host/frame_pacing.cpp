@@ -53,6 +53,10 @@ static bool picture_left_out = false;
 // This step's picture is on screen already.
 static bool step_unchanged = false;
 static long changes_count = 0;
+// The step's one reading of the clock, taken as it starts, before any rule
+// of its own reads the clock.
+static bool step_begun = false;
+static double step_began_at = 0.0;
 // The earliest moment a wait asked to poll again by.
 static double poll_due = NOTHING_DUE;
 
@@ -67,6 +71,7 @@ static double rested_since = 0.0;
 void reset_frame_pacing()
 {
     refreshes_started = false;
+    step_begun = false;
     step_late = picture_left_out = measuring = step_unchanged = false;
     ++changes_count;
     drawing_estimate = 0.0;
@@ -104,20 +109,28 @@ void step_rest(double seconds)
     host_wait_until(step_clock);
 }
 
+void begin_step_on_clock()
+{
+    step_begun = true;
+    step_began_at = 0.0;
+    if (!refreshes_started)
+        return;
+    step_began_at = host_time();
+    forgive_stall(step_began_at);
+    const long long refresh = refresh_reached();
+    step_late = !starved_of_pictures(refresh) && step_began_at + drawing_estimate > refresh_moment(refresh);
+}
+
 bool draw_this_step(bool needed)
 {
-    double now = 0.0;
-    if (refreshes_started) {
-        now = host_time();
-        forgive_stall(now);
-        const long long refresh = refresh_reached();
-        step_late = !starved_of_pictures(refresh) && now + drawing_estimate > refresh_moment(refresh);
-    }
+    if (!step_begun)
+        begin_step_on_clock();
+    step_begun = false;
     const bool drawn = needed || !step_late;
     if (drawn) {
         ++drawn_count;
         measuring = refreshes_started;
-        drawing_started_at = now;
+        drawing_started_at = step_began_at;
         rested_since = 0.0;
     }
     return drawn;
@@ -126,11 +139,14 @@ bool draw_this_step(bool needed)
 long steps_drawn() { return drawn_count; }
 
 // The same reading of the clock as a step that draws, so a stall is
-// forgiven at the same moment.
+// forgiven at the same moment; whether the step would have been late to
+// draw is no longer asked.
 void keep_picture_on_screen()
 {
-    if (refreshes_started)
+    if (!step_begun && refreshes_started)
         forgive_stall(host_time());
+    step_begun = false;
+    step_late = false;
     step_unchanged = true;
 }
 
@@ -224,7 +240,6 @@ void end_wait()
 {
     if (refreshes_started)
         step_clock = std::max(step_clock, host_time());
-    allow_drawing_straight();
 }
 
 void show_frame_during_wait()

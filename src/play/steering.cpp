@@ -1,18 +1,11 @@
 #include "play/steering.hpp"
 
-#include "host/host.hpp"
 #include "play/trail.hpp"
-#include "view/sprites.hpp"
 #include "world/board.hpp"
 
 // The labyrinth lets the head turn only toward empty cells, items and food;
 // walls (3) and the body (5 and up) refuse it.
 constexpr int HIGHEST_PASSABLE_CODE = CELL_FOOD;
-
-// While an outcome is shown the head grows around a point this far right of
-// and below its corner, in both variants (not cell_size / 2: the picture
-// was drawn for the 40-pixel cell).
-constexpr int GROWN_HEAD_CENTRE = 19;
 
 // One arrow key: where it looks, where it sends the head, which locks it
 // moves. The lock of the opposite direction is what refuses a turn
@@ -58,12 +51,12 @@ void update_head_cell(PlayState& play)
 
 // Pressed while the play goes on; an outcome's frozen snake takes no
 // turns, and the next play starts with none remembered.
-void remember_turns(PlayState& play)
+void remember_turns(PlayState& play, const InputRecord& input)
 {
     if (play.remember_turns != 1 || play.outcome != OUTCOME_NONE)
         return;
     for (const ArrowKey& arrow : ARROW_KEYS)
-        if (host_key_pressed(arrow.key) && play.remembered_count < MOST_REMEMBERED_TURNS)
+        if (key_pressed(input, arrow.key) && play.remembered_count < MOST_REMEMBERED_TURNS)
             play.remembered_turns[play.remembered_count++] = arrow.key;
 }
 
@@ -86,15 +79,15 @@ static void take_remembered_turn(PlayState& play)
         play.remembered_turns[i] = play.remembered_turns[i + 1];
 }
 
-bool arrow_held(const PlayState& play, const ArrowKey& arrow)
+bool arrow_held(const PlayState& play, const InputRecord& input, const ArrowKey& arrow)
 {
-    return host_key_down(arrow.key) || play.boundary_turn == arrow.key;
+    return key_held(input, arrow.key) || play.boundary_turn == arrow.key;
 }
 
-static bool accepts(const PlayState& play, const SteeringKey& rule)
+static bool accepts(const PlayState& play, const InputRecord& input, const SteeringKey& rule)
 {
     const ArrowKey& arrow = ARROW_KEYS[rule.direction];
-    if (!arrow_held(play, arrow) || play.locks[rule.direction])
+    if (!arrow_held(play, input, arrow) || play.locks[rule.direction])
         return false;
     // The classic head goes wherever it is sent; running into something is
     // the collision test's business, not steering's.
@@ -103,11 +96,11 @@ static bool accepts(const PlayState& play, const SteeringKey& rule)
     return board_cell(play.head_col + arrow.d_col, play.head_row + arrow.d_row) <= HIGHEST_PASSABLE_CODE;
 }
 
-void read_steering_keys(PlayState& play)
+void read_steering_keys(PlayState& play, const InputRecord& input)
 {
     take_remembered_turn(play);
     for (const SteeringKey& rule : STEERING_KEYS) {
-        if (!accepts(play, rule))
+        if (!accepts(play, input, rule))
             continue;
         play.heading = rule.heading;
         play.motion = rule.heading;
@@ -130,16 +123,13 @@ void advance_head(PlayState& play)
     play.head_y += pixel.d_row;
 }
 
-void draw_head(const PlayState& play)
+void note_head(PlayState& play)
 {
-    const SpriteRect picture = sprite_rect(SPR_HEAD, play.heading);
-    const int grown = play.outcome_frames;
-    if (grown == 0) {
-        draw_sprite_scaled(picture, play.head_x, play.head_y, cell_size, cell_size);
-        return;
-    }
-    const int corner = GROWN_HEAD_CENTRE - grown / 2;
-    draw_sprite_scaled(picture, play.head_x + corner, play.head_y + corner, grown, grown);
+    PlayScene& scene = play.scene;
+    scene.head_heading = play.heading;
+    scene.head_x = play.head_x;
+    scene.head_y = play.head_y;
+    scene.head_grown = play.outcome_frames;
 }
 
 void finish_move(PlayState& play)

@@ -33,13 +33,14 @@ void unlock_turns(PlayState& play);
 // The head: arrow keys into a heading, one pixel a frame, one cell a move.
 void update_head_cell(PlayState& play);
 // Keeps the arrows pressed since the last poll for the boundaries to come.
-void remember_turns(PlayState& play);
+void remember_turns(PlayState& play, const InputRecord& input);
 void forget_turns(PlayState& play);
 // The arrows held at a cell boundary, the turn remembered for it among
 // them, decide the heading.
-void read_steering_keys(PlayState& play);
+void read_steering_keys(PlayState& play, const InputRecord& input);
 // Whether the arrow counts as held at this frame's boundary.
-bool arrow_held(const PlayState& play, const ArrowKey& arrow);
+bool arrow_held(const PlayState& play, const InputRecord& input, const ArrowKey& arrow);
 void advance_head(PlayState& play);
-void draw_head(const PlayState& play);
+// The head as the picture shows it once it has moved.
+void note_head(PlayState& play);
 void finish_move(PlayState& play);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "world/board.hpp"
+#include "world/input_record.hpp"
+#include "world/play_scene.hpp"
 #include "world/progress_file.hpp"
 
 // The two codes of a play that also pick pictures: the head's row on the
@@ -34,10 +36,32 @@ enum Direction : int {
     DIRECTIONS = 4,
 };
 
+// Where a step of play stands among the rules of a frame. Most steps are
+// whole frames, every rule in order; a frame that the Parts' rhythm holds
+// or that waits for a key is several steps, and the next one goes on where
+// the last stopped, with no poll in between unless the stage waits for a
+// key.
+enum PlayStage : int {
+    // A new frame: Esc, the poll, then the rules from the first.
+    STAGE_FRAME = 0,
+    // The collapse shrank by a segment and held the picture for its rest:
+    // the frame goes on from the crash sound.
+    STAGE_COLLAPSE_RESTED = 1,
+    // The time-up sound has had its gap: the frame goes on from the
+    // life-lost sound.
+    STAGE_TIME_UP_RESTED = 2,
+    // The outcome's display is over: each step polls, until Enter or Esc.
+    STAGE_WAIT_FOR_ENTER = 3,
+    // The board fills with wall tiles between two attempts, a tile a step;
+    // it polls no key.
+    STAGE_BOARD_FILL = 4,
+    // The veil shows: each step polls, until Enter, an arrow or Esc; then
+    // the frame that paused ends.
+    STAGE_PAUSED = 5,
+};
+
 struct RecordKeeper;
 
-// One trail row per pixel phase of a move, one entry per body segment.
-constexpr int TRAIL_ENTRIES = BOARD_CELLS;
 // A push writes entry `length`, so the body stops one short of a full row.
 constexpr int MAX_LENGTH = TRAIL_ENTRIES - 1;
 
@@ -91,6 +115,20 @@ struct PlayState {
     int remembered_turns[MOST_REMEMBERED_TURNS];
     int remembered_count;
     int boundary_turn;
+    // Where the frame stands, and for how many steps it still holds its
+    // picture before it goes on (the collapse's rest, the time-up gap).
+    PlayStage stage;
+    int hold_steps;
+    // The outcome the frame began with: only the frame that reaches an
+    // outcome may set its records.
+    Outcome outcome_before;
+    // The board set-up the play is on now (world/board's count of them):
+    // its background is composed for the first picture that shows it.
+    int board_setup;
+    PlayScene scene;
+    // The last poll's record: a frame tests Esc on it before it polls, and a
+    // step that polls no key goes on with it.
+    InputRecord last_input;
     // Where the records set in this run go; none in a play without records.
     RecordKeeper* record_keeper;
     // Writes the progress an exit would leave, at every labyrinth level
