@@ -171,8 +171,9 @@ TEST(FrameLoop, FramesRestAMillisecondAtRestAndThreeWhileTheSnakeIsUnderWay)
         const long readings = host.readings;
         hold_keys(NOTHING);
         ASSERT_EQ(run_frames(game, 1), 1);
-        ASSERT_EQ(host.slept_until.size(), 2u) << "the rest, then the wait for the next refresh";
-        EXPECT_NEAR(host.slept_until[0] - refresh, moving ? 0.003 : 0.001, 1e-9);
+        ASSERT_EQ(host.slept_until.size(), 3u) << "the poll's moment, the rest, then the wait for the next refresh";
+        EXPECT_GT(host.slept_until[0], refresh) << "the poll as late as the picture allows";
+        EXPECT_NEAR(host.slept_until[1] - refresh, moving ? 0.003 : 0.001, 1e-9);
         EXPECT_LE(host.readings - readings, 3) << "no spin";
         EXPECT_EQ(game.play.clock_running, moving ? 1 : 0);
     }

@@ -25,6 +25,14 @@ constexpr double LONGEST_CATCH_UP = 0.25;
 // is better than a screen that stands still while the game catches up, yet
 // so few that a machine short of time can still afford them.
 constexpr long long MOST_REFRESHES_WITHOUT_PICTURE = 8;
+// A frame of play polls as late as its picture allows, so that a key
+// reaches the screen as soon as a loop that draws at its next tick would
+// show it: what its drawing takes (as measured) and this margin before its
+// flip. Never less than the floor: on a machine that draws in next to no
+// time the poll then keeps one place in the refresh, whatever the
+// measurements' jitter, and the clock's seconds fall on the same steps.
+constexpr double POLL_MARGIN = 0.001;
+constexpr double POLL_LEAD_FLOOR = 0.002;
 // How quickly the estimate of a picture's drawing follows what it measures.
 constexpr double DRAWING_ESTIMATE_WEIGHT = 0.25;
 // A wait sleeps until the keyboard, a pad or the window has news, so a
@@ -107,6 +115,14 @@ void step_rest(double seconds)
     step_clock += seconds;
     rested_since += seconds;
     host_wait_until(step_clock);
+}
+
+void wait_for_poll_moment()
+{
+    if (!refreshes_started)
+        return;
+    const double flip_asked = refresh_moment(refresh_reached()) - FRAME_SLOT / 2;
+    host_wait_until(flip_asked - std::max(POLL_LEAD_FLOOR, drawing_estimate + POLL_MARGIN));
 }
 
 void begin_step_on_clock()

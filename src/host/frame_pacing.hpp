@@ -20,6 +20,10 @@ void step_rest(double seconds);
 // not shown at all.
 void show_frame();
 
+// A frame of play sleeps before its poll until the latest moment from
+// which its picture, drawn as quickly as it has been lately, is finished
+// for its flip: a key then reaches the picture as soon as it can.
+void wait_for_poll_moment();
 // A frame of play reads the clock for its picture as it starts, before its
 // rules do (the game clock's tick): the moment it would start to draw on
 // the reference. The answer comes later, from draw_this_step or

@@ -43,6 +43,10 @@ static InputEnd read_input(PlayState& play)
     }
     if (!stage_polls(play.stage)) {
         follow_session_end(input);
+        // A frame that held its picture goes on at the moment in the
+        // refresh at which it began, so its sounds keep their gaps.
+        if (play.stage != STAGE_BOARD_FILL)
+            wait_for_poll_moment();
         return INPUT_READY;
     }
     if (stage_waits_for_key(play.stage)) {
@@ -53,6 +57,7 @@ static InputEnd read_input(PlayState& play)
     // it, and an ending session at once.
     if (key_held(input, ALLEGRO_KEY_ESCAPE) || session_ending())
         return INPUT_LEFT;
+    wait_for_poll_moment();
     poll_input(input);
     follow_mute_key();
     begin_step_on_clock();
@@ -73,8 +78,15 @@ static void carry_out(const PlayState& play, const StepAsks& asks)
 // outcome's, the pause's), which is drawn and shown whatever its time; a
 // step that ends a wait or fills the board draws and shows its picture
 // whatever its time too, as the frame the wait stopped in would.
-static void show_picture(const PlayState& play, double rest, bool frame_step, bool needed)
+static void show_picture(const PlayState& play, double rest, bool frame_step, bool needed, bool pictured)
 {
+    if (!pictured) {
+        keep_picture_on_screen();
+        start_new_picture(false);
+        step_rest(rest);
+        show_frame();
+        return;
+    }
     const PictureRecord& record = gather_picture_record(play);
     if (frame_step && !needed && picture_on_screen_is(record)) {
         keep_picture_on_screen();
@@ -100,7 +112,7 @@ static void keep_picture(double rest)
     show_frame();
 }
 
-bool run_frame(PlayState& play)
+static bool run_step(PlayState& play, bool pictured)
 {
     switch (read_input(play)) {
     case INPUT_LEFT:
@@ -126,13 +138,13 @@ bool run_frame(PlayState& play)
         case STEP_LEFT:
             return false;
         case STEP_SHOWN:
-            show_picture(play, asks.frame_rest, frame_step, outcome_shown);
+            show_picture(play, asks.frame_rest, frame_step, outcome_shown, pictured);
             return true;
         case STEP_KEPT:
             keep_picture(asks.frame_rest);
             return true;
         case STEP_PAUSE_BEGINS:
-            show_picture(play, 0.0, frame_step, true);
+            show_picture(play, 0.0, frame_step, true, pictured);
             [[fallthrough]];
         case STEP_WAIT_BEGINS:
             begin_wait();
@@ -145,6 +157,10 @@ bool run_frame(PlayState& play)
         }
     }
 }
+
+bool run_frame(PlayState& play) { return run_step(play, true); }
+
+bool run_frame_unseen(PlayState& play) { return run_step(play, false); }
 
 void run_frame_loop(PlayState& play)
 {
