@@ -1,13 +1,16 @@
 // What one frame of each variant costs when drawn in software into the
-// headless screen: the budget behind the frame-by-frame tests and the soak.
-// Prints its figures; run it from anywhere: build/bench/frame_cost [frames]
+// headless screen, and what its rules cost alone, no picture drawn: the
+// budget behind the frame-by-frame tests and the soak. Prints its figures;
+// run it from anywhere: build/bench/frame_cost [frames]
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "play/frame_loop.hpp"
 
 namespace {
 
@@ -15,7 +18,7 @@ namespace {
 // clear of the classic edge.
 const int SQUARE[] = {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP};
 
-double microseconds_per_frame(const VariantGeometry& geometry, int frames)
+double microseconds_per_frame(const VariantGeometry& geometry, int frames, bool pictured)
 {
     HeadlessPlay game;
     start_play(game, geometry);
@@ -23,8 +26,10 @@ double microseconds_per_frame(const VariantGeometry& geometry, int frames)
         hold_keys(keys({SQUARE[(frame / (3 * geometry.cell_size)) % 4]}));
     // The first frames compose the level and fill the glyph caches.
     run_frames(game, 10);
+    int ran = 0;
     const auto start = std::chrono::steady_clock::now();
-    const int ran = run_frames(game, frames - 10);
+    while (ran < frames - 10 && (pictured ? run_frame(game.play) : run_frame_unseen(game.play)))
+        ++ran;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     return std::chrono::duration<double, std::micro>(elapsed).count() / ran;
 }
@@ -35,8 +40,10 @@ int main(int argc, char** argv)
 {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 2000;
     start_headless_allegro();
-    std::printf("classic:   %8.1f us per frame\n", microseconds_per_frame(CLASSIC_GEOMETRY, frames));
-    std::printf("labyrinth: %8.1f us per frame\n", microseconds_per_frame(LABYRINTH_GEOMETRY, frames));
+    std::printf("%-10s %16s %16s\n", "", "a frame (us)", "its rules (us)");
+    for (const VariantGeometry* geometry : {&CLASSIC_GEOMETRY, &LABYRINTH_GEOMETRY})
+        std::printf("%-10s %16.1f %16.1f\n", geometry == &CLASSIC_GEOMETRY ? "classic" : "labyrinth",
+                    microseconds_per_frame(*geometry, frames, true), microseconds_per_frame(*geometry, frames, false));
     stop_headless();
     return 0;
 }

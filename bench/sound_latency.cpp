@@ -242,19 +242,19 @@ double sample_lead_in(SampleId id, float gain, float speed)
 
 struct Event {
     const char* name;
-    void (*play)();
+    SoundEvent play;
     SampleId sample;
     float gain;
     float speed;
 };
 
 const Event EVENTS[] = {
-    {"eating", play_eat, SAMPLE_S15, 0.6f, 0.3f},
-    {"an item", play_pickup, SAMPLE_S15, 0.3f, 0.4f},
-    {"a crash", play_crash, SAMPLE_S3, 1.0f, 1.3f},
-    {"a level cleared", play_level_cleared, SAMPLE_S5, 1.0f, 1.0f},
-    {"the time up", play_time_up, SAMPLE_TIME_UP, 1.0f, 1.0f},
-    {"a life lost", play_life_lost, SAMPLE_S4, 1.3f, 0.7f},
+    {"eating", SOUND_EAT, SAMPLE_S15, 0.6f, 0.3f},
+    {"an item", SOUND_PICKUP, SAMPLE_S15, 0.3f, 0.4f},
+    {"a crash", SOUND_CRASH, SAMPLE_S3, 1.0f, 1.3f},
+    {"a level cleared", SOUND_LEVEL_CLEARED, SAMPLE_S5, 1.0f, 1.0f},
+    {"the time up", SOUND_TIME_UP, SAMPLE_TIME_UP, 1.0f, 1.0f},
+    {"a life lost", SOUND_LIFE_LOST, SAMPLE_S4, 1.3f, 0.7f},
 };
 
 struct Heard {
@@ -317,7 +317,7 @@ int main(int argc, char** argv)
             }
             const double lead_in = sample_lead_in(event.sample, event.gain, event.speed);
             heard.push_back({&event, while_sounding, seconds_now(), lead_in});
-            event.play();
+            play_sound(event.play);
             pass_time(HEARD_FOR);
         }
     }

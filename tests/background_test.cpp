@@ -61,7 +61,8 @@ void compose(const VariantGeometry& geometry)
     select_variant(geometry);
     level = 1;
     al_set_target_bitmap(screen_target);
-    compose_play_background(count_levels());
+    set_up_board();
+    compose_play_background(count_levels(), Board);
     ASSERT_NE(screen_background, nullptr);
     EXPECT_EQ(al_get_target_bitmap(), screen_target) << "drawing goes back to the screen";
 }

@@ -301,8 +301,8 @@ TEST_F(EditorPolls, TestPlayTouchesNeitherTheSetNorTheSavedGameNorTheRecords)
     play_level_test(editor.set);
     EXPECT_FALSE(host.budget_spent) << "the test ended by itself after the clear";
     EXPECT_EQ(level, 2) << "the play went on to the next level, where the test ends";
-    EXPECT_EQ(heard(play_eat).size(), 1u);
-    EXPECT_FALSE(heard(play_level_cleared).empty());
+    EXPECT_EQ(heard(SOUND_EAT).size(), 1u);
+    EXPECT_FALSE(heard(SOUND_LEVEL_CLEARED).empty());
     EXPECT_EQ(editor.set.levels, before);
     EXPECT_FALSE(fs::exists("media/stg.txt"));
     EXPECT_FALSE(fs::exists("media/rekordy.txt"));
@@ -332,10 +332,10 @@ TEST_F(EditorPolls, TheBoardShowsTheLevelAsTheLabyrinthDoes)
     std::vector<std::string> problems;
     ASSERT_TRUE(read_level_set(LEVEL_FILE, levels, problems));
     level = 3;
-    compose_play_background(20);
+    set_up_board();
+    compose_play_background(20, Board);
     al_draw_bitmap(screen_background, 0, 0, 0);
-    int total = 0;
-    draw_items(total);
+    draw_items(Board, count_cells(CELL_ITEM), count_cells(CELL_FOOD));
     OwnedBitmap labyrinth(al_clone_bitmap(screen_target));
 
     editor.set = edited_set("gra", LEVEL_FILE, levels, true);

@@ -7,6 +7,7 @@
 #include "helpers/boards.hpp"
 #include "helpers/keys.hpp"
 #include "play/frame_loop.hpp"
+#include "view/play_picture.hpp"
 #include "world/board.hpp"
 
 namespace {
@@ -27,10 +28,17 @@ TEST(FrameLoop, EscEndsTheLoopOneFrameAfterThePollThatSawIt)
     for (const VariantGeometry& geometry : {CLASSIC_GEOMETRY, LABYRINTH_GEOMETRY}) {
         HeadlessPlay game;
         start_play(game, geometry);
+        double first_flip = 0.0;
+        host.on_flip = [&] {
+            if (host.flips == 1)
+                first_flip = host.now;
+        };
         hold_keys(NOTHING, 2);
         hold_keys(ESCAPE);
         EXPECT_EQ(run_frames(game, 100), 3) << "variant " << geometry.variant;
-        EXPECT_EQ(host.flips, 3) << "the frame that saw Esc is still shown";
+        host.on_flip = nullptr;
+        // Its picture is the one on screen already, kept to its refresh.
+        EXPECT_NEAR(host.now - first_flip, 2.0 / 60, 2 * host.reading_step) << "the frame that saw Esc is still shown";
         EXPECT_EQ(host.polls, 3);
     }
 }
@@ -146,11 +154,15 @@ TEST(FrameLoop, FramesRestAMillisecondAtRestAndThreeWhileTheSnakeIsUnderWay)
 {
     HeadlessPlay game;
     start_play(game, CLASSIC_GEOMETRY);
-    // The first flip starts the refreshes; the second is paced.
+    // The first flip starts the refreshes; the second is paced. Each of
+    // these frames draws and flips its picture, the same one as before.
     hold_keys(NOTHING, 2);
-    ASSERT_EQ(run_frames(game, 2), 2);
+    ASSERT_EQ(run_frames(game, 1), 1);
+    forget_picture_on_screen();
+    ASSERT_EQ(run_frames(game, 1), 1);
     for (const bool moving : {false, true}) {
         SCOPED_TRACE(moving ? "moving" : "at rest");
+        forget_picture_on_screen();
         // Frozen by an outcome, the snake keeps step 1 and the clock running.
         game.play.step = moving ? 1 : 0;
         // The last flip was asked for half a refresh before its refresh.
@@ -159,8 +171,9 @@ TEST(FrameLoop, FramesRestAMillisecondAtRestAndThreeWhileTheSnakeIsUnderWay)
         const long readings = host.readings;
         hold_keys(NOTHING);
         ASSERT_EQ(run_frames(game, 1), 1);
-        ASSERT_EQ(host.slept_until.size(), 2u) << "the rest, then the wait for the next refresh";
-        EXPECT_NEAR(host.slept_until[0] - refresh, moving ? 0.003 : 0.001, 1e-9);
+        ASSERT_EQ(host.slept_until.size(), 3u) << "the poll's moment, the rest, then the wait for the next refresh";
+        EXPECT_GT(host.slept_until[0], refresh) << "the poll as late as the picture allows";
+        EXPECT_NEAR(host.slept_until[1] - refresh, moving ? 0.003 : 0.001, 1e-9);
         EXPECT_LE(host.readings - readings, 3) << "no spin";
         EXPECT_EQ(game.play.clock_running, moving ? 1 : 0);
     }

@@ -13,7 +13,6 @@
 #include "host/picture_presenter.hpp"
 #include "view/assets.hpp"
 #include "play/outcomes.hpp"
-#include "view/transition.hpp"
 
 namespace {
 
@@ -24,7 +23,8 @@ constexpr double SLOT = 1.0 / 60.0;
 constexpr double TIME_EPSILON = 1e-6;
 
 // A machine that draws slowly: every step that draws its whole picture
-// pays `seconds` for it, charged at the step's next reading of the clock. A
+// pays `seconds` for it, charged at the step's next reading of the clock or
+// its next sleep, whichever comes first (a step draws before it rests). A
 // frame drawn where nobody looks, and a fade step folded into a later one,
 // cost nothing.
 struct SlowDrawing {
@@ -34,14 +34,14 @@ struct SlowDrawing {
     {
         if (seconds <= 0.0)
             return;
-        host.on_reading = [this, seconds] {
+        host.on_reading = host.on_wait = [this, seconds] {
             if (steps_drawn() == charged)
                 return;
             charged = steps_drawn();
             host.now += seconds;
         };
     }
-    ~SlowDrawing() { host.on_reading = nullptr; }
+    ~SlowDrawing() { host.on_reading = host.on_wait = nullptr; }
     SlowDrawing(const SlowDrawing&) = delete;
     SlowDrawing& operator=(const SlowDrawing&) = delete;
 };
@@ -242,10 +242,13 @@ EffectTimes time_the_effects(const Machine& machine, ALLEGRO_BITMAP* target)
     times.fade_in = (wait_start - first_picture) / SLOT;
     times.fade_out = (host.now - wait_start) / SLOT;
 
+    HeadlessPlay game;
+    start_labyrinth_on(game);
+    use(machine);
     const double transition_start = host.now;
     {
         SlowDrawing drawing(machine.drawing_cost);
-        run_board_fill_transition();
+        fill_board(game);
     }
     times.transition = (host.now - transition_start) / SLOT;
     reset_host();
@@ -306,7 +309,7 @@ TEST(FramePacing, TheTitleFadesInToTheSamePictureOnASlowMachine)
 }
 
 // A wait shows the picture drawn last even where its refresh went by
-// unseen: the frame that waits for Enter halfway shows the one before it.
+// unseen.
 TEST(FramePacing, AWaitShowsThePictureLeftOut)
 {
     ALLEGRO_BITMAP* window = al_create_bitmap(DISPLAY_WIDTH, DISPLAY_HEIGHT);
@@ -317,21 +320,19 @@ TEST(FramePacing, AWaitShowsThePictureLeftOut)
         al_set_target_bitmap(screen_target);
         al_clear_to_color(al_map_rgb(r, g, b));
     };
-    start_new_picture(false, true);
+    start_new_picture(true);
     fill(200, 0, 0);
     show_frame();
-    start_new_picture(false, true);
+    start_new_picture(true);
     fill(0, 200, 0);
     show_frame();
     ASSERT_EQ(host.flips, 2);
     // Hung for a refresh and a half: the next picture is finished too late.
-    start_new_picture(true, true);
+    start_new_picture(true);
     fill(0, 0, 200);
     host.now += 1.5 * SLOT;
     show_frame();
     EXPECT_EQ(host.flips, 2) << "its refresh went by";
-    start_new_picture(true, true);
-    fill(50, 50, 50);  // the frame that stops halfway to wait
     Pixel shown{};
     host.on_flip = [&] { shown = bitmap_pixel(window, 500, 300); };
     begin_wait();

@@ -93,7 +93,7 @@ TEST_F(GameClock, AfterTimeUpTheClockCountsOnBelowZeroUntilTheNextAttempt)
     ASSERT_EQ(game.play.outcome, OUTCOME_TIME_UP);
     EXPECT_EQ(game.play.clock_seconds, 0);
     EXPECT_EQ(game.play.lives, 4);
-    ASSERT_EQ(heard(play_time_up).size(), 1u);
+    ASSERT_EQ(heard(SOUND_TIME_UP).size(), 1u);
 
     int previous = game.play.clock_seconds;
     while (game.play.banner_frames < 250) {

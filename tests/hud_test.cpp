@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "harness/headless.hpp"
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/hud.hpp"
 #include "world/board.hpp"
@@ -69,7 +69,7 @@ Drawn clock_minutes(const VariantGeometry& geometry, int seconds)
     const ClockPlace& at = clock_place(geometry);
     select_variant(geometry);
     clear_screen(BLACK);
-    draw_clock(&seconds, 1);
+    draw_clock(seconds, 1);
     return drawn_in(0, at.digits_y - 4, at.minutes_right, at.digits_y + 40);
 }
 
@@ -78,7 +78,7 @@ Drawn clock_seconds(const VariantGeometry& geometry, int seconds)
     const ClockPlace& at = clock_place(geometry);
     select_variant(geometry);
     clear_screen(BLACK);
-    draw_clock(&seconds, 1);
+    draw_clock(seconds, 1);
     return drawn_in(at.minutes_right + 1, at.digits_y - 4, at.seconds_right + 2, at.digits_y + 40);
 }
 
@@ -105,7 +105,7 @@ TEST(Hud, TheClockColourFollowsTheVariantTheTimeAndWhetherItRuns)
         select_variant(c.geometry);
         clear_screen(BLACK);
         int seconds = c.seconds;
-        draw_clock(&seconds, c.running);
+        draw_clock(seconds, c.running);
         const ClockPlace& at = clock_place(c.geometry);
         const Drawn clock = drawn_in(0, at.digits_y - 4, at.seconds_right + 2, at.digits_y + 40);
         EXPECT_EQ(clock.brightest, c.colour)
@@ -137,7 +137,7 @@ std::vector<bool> clock_field(const VariantGeometry& geometry, int seconds, Cloc
     const ClockPlace& at = clock_place(geometry);
     select_variant(geometry);
     clear_screen(BLACK);
-    draw_clock(&seconds, 1);
+    draw_clock(seconds, 1);
     const int x0 = field == MINUTES ? 0 : at.minutes_right + 1;
     const int x1 = field == MINUTES ? at.minutes_right : at.seconds_right + 2;
     std::vector<bool> ink;
@@ -174,7 +174,7 @@ TEST(Hud, ACountdownPastZeroStillReadsZero)
     std::vector<Pixel> at_zero;
     for (int seconds : {0, -5, -65}) {
         clear_screen(BLACK);
-        draw_clock(&seconds, 1);
+        draw_clock(seconds, 1);
         int differing = 0;
         std::size_t i = 0;
         for (int x = 0; x <= at.seconds_right + 2; ++x) {

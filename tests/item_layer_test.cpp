@@ -29,9 +29,8 @@ std::vector<Pixel> whole_screen()
 std::vector<Pixel> frame_start(bool layer_allowed)
 {
     al_set_target_bitmap(screen_target);
-    draw_play_background(layer_allowed);
-    int total = 0;
-    draw_items(total);
+    draw_play_background(layer_allowed, Board);
+    draw_items(Board, count_cells(CELL_ITEM), count_cells(CELL_FOOD));
     return whole_screen();
 }
 
@@ -41,7 +40,8 @@ TEST(ItemLayer, TheLayerShowsExactlyWhatTheItemsDrawnOneByOneShowUntilOneIsTaken
 {
     select_variant(LABYRINTH_GEOMETRY);
     level = 1;
-    compose_play_background(count_levels());
+    set_up_board();
+    compose_play_background(count_levels(), Board);
     int item_col = -1, item_row = -1, other_col = -1, other_row = -1;
     for (int col = 0; col < BOARD_COLS; ++col) {
         for (int row = 0; row < BOARD_ROWS; ++row) {
@@ -75,7 +75,8 @@ TEST(ItemLayer, TheLayerShowsExactlyWhatTheItemsDrawnOneByOneShowUntilOneIsTaken
         EXPECT_TRUE(frame_start(true) == after_taking) << "the layer was made anew";
     }
 
-    compose_play_background(count_levels());
+    set_up_board();
+    compose_play_background(count_levels(), Board);
     EmptySheet no_sprites;
     frame_start(true);
     EXPECT_EQ(cell_centre(other_col, other_row), bare_other) << "a new composition forgets the layer";

@@ -13,6 +13,7 @@
 #include "helpers/sample_log.hpp"
 #include "helpers/scoped_swaps.hpp"
 #include "play/outcomes.hpp"
+#include "view/snake_picture.hpp"
 
 namespace {
 
@@ -23,8 +24,9 @@ using Outcomes = PlayOnATinyScreen;
 void expect_frozen(const PlayState& play)
 {
     EXPECT_EQ(play.step, 1);
-    EXPECT_EQ(play.moving_left + play.moving_right + play.moving_up + play.moving_down, 0);
-    EXPECT_EQ(play.lock_left + play.lock_right + play.lock_up + play.lock_down, 0);
+    EXPECT_EQ(play.motion, HEADING_NONE);
+    for (bool lock : play.locks)
+        EXPECT_FALSE(lock);
 }
 
 TEST_F(Outcomes, TheClassicHeadCrashesOnePixelOffTheBoard)
@@ -89,7 +91,7 @@ TEST_F(Outcomes, AClassicCrashSoundsInEveryFrameAndGrowsTheBanner)
     ASSERT_TRUE(frame(game, LEFT));
     for (int f = 1;; ++f) {
         ASSERT_EQ(game.play.outcome_frames, f);
-        ASSERT_EQ(heard(play_crash).size(), static_cast<std::size_t>(f));
+        ASSERT_EQ(heard(SOUND_CRASH).size(), static_cast<std::size_t>(f));
         if (f == 79)
             break;
         ASSERT_TRUE(frame(game, LEFT));
@@ -158,24 +160,24 @@ TEST_F(Outcomes, TheLabyrinthCollapseTakesOneSegmentAFrame)
                 ASSERT_EQ(game.play.outcome, OUTCOME_NONE) << "frame " << k;
                 ASSERT_EQ(game.play.outcome_frames, k);
                 ASSERT_EQ(game.play.lives, 5);
-                ASSERT_TRUE(heard(play_life_lost).empty());
+                ASSERT_TRUE(heard(SOUND_LIFE_LOST).empty());
             }
         }
         EXPECT_EQ(game.play.outcome, OUTCOME_CRASHED);
         EXPECT_EQ(game.play.outcome_frames, c.banner_start);
-        EXPECT_EQ(heard(play_crash).size(), 1u) << "one crash sound for the whole collapse";
-        EXPECT_EQ(heard(play_crash)[0].flip, 1) << "in the collapse's first frame";
+        EXPECT_EQ(heard(SOUND_CRASH).size(), 1u) << "one crash sound for the whole collapse";
+        EXPECT_EQ(heard(SOUND_CRASH)[0].flip, 1) << "in the collapse's first frame";
         EXPECT_EQ(game.play.lives, 4) << "taken in the frame the collapse ends";
         EXPECT_EQ(game.play.banner_frames, 1);
-        ASSERT_EQ(heard(play_life_lost).size(), 1u);
-        EXPECT_EQ(heard(play_life_lost)[0].flip, c.frames);
+        ASSERT_EQ(heard(SOUND_LIFE_LOST).size(), 1u);
+        EXPECT_EQ(heard(SOUND_LIFE_LOST)[0].flip, c.frames);
         expect_frozen(game.play);
 
         frames(game, NOTHING, 3);
         EXPECT_EQ(game.play.length, 0);
         EXPECT_EQ(game.play.lives, 4);
         EXPECT_EQ(game.play.banner_frames, 4);
-        EXPECT_EQ(heard(play_crash).size(), 1u);
+        EXPECT_EQ(heard(SOUND_CRASH).size(), 1u);
     }
 }
 
@@ -237,7 +239,7 @@ TEST_F(Outcomes, ClearingALevelGrantsAtMostTwoExtraLivesARun)
         EXPECT_EQ(game.play.lives, c.lives_after);
         EXPECT_EQ(game.play.bonus_lives, c.bonus_after);
         EXPECT_EQ(game.play.banner_frames, 3);
-        EXPECT_EQ(heard(play_level_cleared).size(), 3u) << "in every frame of the display";
+        EXPECT_EQ(heard(SOUND_LEVEL_CLEARED).size(), 3u) << "in every frame of the display";
         expect_frozen(game.play);
     }
 }
@@ -254,7 +256,8 @@ TEST_F(Outcomes, LivesFromAProgressFileNeverWrap)
     game.play.outcome = OUTCOME_CLEARED;
     // Past the life effects, whose drawing is the HUD's business.
     game.play.banner_frames = 250;
-    update_lives(game.play);
+    StepAsks asks{};
+    update_lives(game.play, asks);
     EXPECT_EQ(game.play.lives, INT_MAX);
     EXPECT_EQ(game.play.bonus_lives, 0);
 
@@ -276,7 +279,7 @@ TEST_F(Outcomes, ClearingTheLastLevelEndsTheGame)
     frames(game, NOTHING, 79);
     EXPECT_EQ(game.play.outcome, OUTCOME_GAME_END);
     EXPECT_EQ(game.play.outcome_frames, 79);
-    EXPECT_EQ(heard(play_level_cleared).size(), 79u);
+    EXPECT_EQ(heard(SOUND_LEVEL_CLEARED).size(), 79u);
     // What the wait after a finished game does is FrameLoop's to test.
 }
 
@@ -334,9 +337,10 @@ TEST_F(Outcomes, TheBannerGrowsFromItsRowOfTheSheet)
     for (int outcome = OUTCOME_CLEARED; outcome <= OUTCOME_GAME_END; ++outcome) {
         for (const Case& c : {Case{0, 1}, Case{79, 80}, Case{80, 80}, Case{100, 80}}) {
             SCOPED_TRACE(testing::Message() << "outcome " << outcome << ", counter " << c.frames_before);
-            game.play.outcome = outcome;
+            game.play.outcome = static_cast<Outcome>(outcome);
             game.play.outcome_frames = c.frames_before;
-            draw_alone([&] { draw_outcome_banner(game.play); });
+            grow_banner(game.play);
+            draw_alone([&] { draw_outcome_banner(game.play.scene); });
             EXPECT_EQ(game.play.outcome_frames, c.f);
             EXPECT_EQ(drawn_box(0, 0, DISPLAY_WIDTH - 1, DISPLAY_HEIGHT - 1),
                       covering(430 - c.f, 200 + c.f, 4 * c.f + 160, c.f + 2));
@@ -347,7 +351,8 @@ TEST_F(Outcomes, TheBannerGrowsFromItsRowOfTheSheet)
     }
     game.play.outcome = OUTCOME_NONE;
     game.play.outcome_frames = 0;
-    draw_alone([&] { draw_outcome_banner(game.play); });
+    grow_banner(game.play);
+    draw_alone([&] { draw_outcome_banner(game.play.scene); });
     EXPECT_EQ(game.play.outcome_frames, 0);
     EXPECT_FALSE(drawn_box(0, 0, DISPLAY_WIDTH - 1, DISPLAY_HEIGHT - 1).found);
 }

@@ -17,8 +17,8 @@
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
 #include "helpers/pixels.hpp"
-#include "play/picture_record.hpp"
 #include "view/assets.hpp"
+#include "view/play_picture.hpp"
 #include "world/fixed_random.hpp"
 #include "world/settings.hpp"
 
@@ -57,7 +57,6 @@ struct Shown {
 struct FrameSeen {
     double started_at;
     std::uint64_t record;
-    bool by_chance;
     std::uint64_t picture;  // on screen_target after the frame
     std::string state;
 };
@@ -87,7 +86,7 @@ PlayRun run_play(HeadlessPlay& game, int frames, bool every_frame_drawn)
         run.left_out += host.flips == flips;
         const PictureRecord& record = last_picture_record();
         run.frames.push_back(
-            {started_at, digest_of_record(record), record.by_chance, digest_of(screen_target), state_of(game)});
+            {started_at, digest_of_record(record), digest_of(screen_target), state_of(game)});
     }
     run.samples = host.samples;
     host.on_flip = nullptr;
@@ -225,11 +224,9 @@ TEST(PictureRecord, OnlyChangedPicturesAreShownAndEveryStepKeepsItsMoment)
     }
 }
 
-// What keeps the picture of a frame from being drawn again must hold every
-// value the frame draws: frames that start from equal records, in every
-// scripted play and in two recorded plays, each drawn in full, must have
-// drawn the same picture. (The classic food placed by chance makes a record
-// of its own.)
+// The picture is drawn from its record alone: frames whose records are
+// equal, in every scripted play and in two recorded plays, each drawn in
+// full, must have drawn the same picture.
 TEST(PictureRecord, FramesOfEqualRecordsDrawEqualPictures)
 {
     std::map<std::uint64_t, std::uint64_t> picture_of_record;
@@ -237,8 +234,6 @@ TEST(PictureRecord, FramesOfEqualRecordsDrawEqualPictures)
     const auto hold = [&](const PlayRun& run, const std::string& what) {
         for (std::size_t i = 0; i < run.frames.size(); ++i) {
             const FrameSeen& frame = run.frames[i];
-            if (frame.by_chance)
-                continue;
             const auto [known, fresh] = picture_of_record.emplace(frame.record, frame.picture);
             repeated_records += !fresh;
             EXPECT_EQ(known->second, frame.picture) << what << ", frame " << i << ": " << frame.state;

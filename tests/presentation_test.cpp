@@ -72,7 +72,7 @@ RunShown pictures_shown(Driver driver)
     start_labyrinth_on(labyrinth);
     watch();
     frames(labyrinth, RIGHT, 6);
-    run_board_fill_transition();
+    fill_board(labyrinth);
     fade_to_black();
 
     if (driver == Driver::SCRAMBLES) {
@@ -172,10 +172,10 @@ TEST(Presentation, AWholeMultipleKeepsEveryPixelASharpSquareOnBlackBars)
 TEST(Presentation, AWindowChangedDuringTheWaitForEnterShowsTheLastFrameAgain)
 {
     // A classic crash at the top edge, two rows on: the banner grows for 80
-    // frames, and
-    // the frame that completes it waits for Enter halfway, its picture not
-    // finished (the clock is drawn after the wait). The frames before the
-    // crash went straight into a back buffer that keeps its picture.
+    // frames, and the frame that completes it waits for Enter, drawing
+    // nothing (its picture, clock and all, is drawn once the wait is over).
+    // The frames before the crash went straight into a back buffer that
+    // keeps its picture.
     for (Driver driver : {Driver::KEEPS, Driver::SCRAMBLES}) {
         SCOPED_TRACE(testing::Message() << "driver " << static_cast<int>(driver));
         HeadlessPlay game;
@@ -203,7 +203,7 @@ TEST(Presentation, AWindowChangedDuringTheWaitForEnterShowsTheLastFrameAgain)
             present_picture(resized);
             present_picture(resized_back);
             EXPECT_EQ(digest_of(resized_back), last_shown);
-            EXPECT_NE(digest_of(screen_target), last_shown) << "the frame in the making is another picture";
+            EXPECT_EQ(digest_of(picture_on_screen()), last_shown) << "the wait draws nothing of its own";
             const Pixel corner = bitmap_pixel(resized, 2 * 150 + 1, 2 * 150 + 1);
             EXPECT_EQ(corner, bitmap_pixel(resized_back, 150, 150)) << "each pixel a square of four";
             host.script.push_back(ENTER);

@@ -22,7 +22,7 @@
 #include "helpers/boards.hpp"
 #include "helpers/keys.hpp"
 #include "helpers/scoped_swaps.hpp"
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 #include "play/resets.hpp"
 #include "world/fixed_random.hpp"
 #include "world/level_file.hpp"

@@ -75,7 +75,7 @@ TEST(SavedGame, AFinishedLabyrinthGameIsSavedAsAFreshStart)
          }) {
         PlayState play{};
         play.lives = c.lives;
-        play.outcome = c.outcome;
+        play.outcome = static_cast<Outcome>(c.outcome);
         play.clock_seconds = 41;
         level = c.level;
         settle_finished_game(play);

@@ -126,8 +126,8 @@ TEST_F(SessionSignals, EveryWaitThatPollsEndsAtItsNextKeyTest)
              EXPECT_EQ(variant, VARIANT_NONE);
          },
          TITLE_FADE_IN_FLIPS + 1},
-        {"the frame loop, one frame after the signal", [&] { start_play(game, LABYRINTH_GEOMETRY); },
-         [&] { EXPECT_EQ(run_frames(game, 100), 3); }, 3},
+        {"the frame loop, one frame after the signal, whose picture is the one before it",
+         [&] { start_play(game, LABYRINTH_GEOMETRY); }, [&] { EXPECT_EQ(run_frames(game, 100), 3); }, 2},
         {"the pause, then the frame it paused, which keeps the pause's picture",
          [&] { start_play(game, CLASSIC_GEOMETRY); },
          [&] {
@@ -178,12 +178,6 @@ TEST_F(SessionSignals, TheWaitsThatPollNothingStopAtTheirNextStep)
     const Case cases[] = {
         {"the title's fade-in", 10, [] { run_title({}); }, 0},
         {"the title's fade-out", TITLE_FADE_IN_FLIPS + 10, [] { run_title({keys({ALLEGRO_KEY_F2})}); }, 1},
-        {"the board-fill transition", 10,
-         [] {
-             select_variant(LABYRINTH_GEOMETRY);
-             run_board_fill_transition();
-         },
-         0},
         {"the shutdown's fade", 10, [] { fade_to_black(); }, 0},
         {"the shutdown's fade after a signal: none at all", 0,
          [] {
@@ -202,6 +196,25 @@ TEST_F(SessionSignals, TheWaitsThatPollNothingStopAtTheirNextStep)
         EXPECT_EQ(host.flips, c.signal_flip);
         EXPECT_EQ(host.polls, c.polls);
     }
+}
+
+// The board-fill is a stage of the play's frame loop: its tiles poll no key
+// either, so the signal ends it at its next step, whose frame ends as any
+// frame does, with its picture.
+TEST_F(SessionSignals, TheBoardFillStopsAtItsNextStep)
+{
+    forget_session_signals();
+    watch_session_signals();
+    HeadlessPlay game;
+    start_labyrinth_on(game);
+    host.polls = host.flips = 0;
+    signal_at_flip(10);
+    fill_board(game);
+    EXPECT_EQ(game.play.stage, STAGE_FRAME) << "cut short at its next step";
+    EXPECT_EQ(game.play.scene.fill_tiles, 10);
+    EXPECT_EQ(host.flips, 11) << "ten tiles, then the frame's own picture";
+    EXPECT_EQ(host.polls, 0);
+    EXPECT_FALSE(run_frame(game.play)) << "and the next frame leaves";
 }
 
 // The save as Esc writes it, then nothing: no fade, and the bitmaps left to

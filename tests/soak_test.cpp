@@ -151,8 +151,6 @@ bool known_code(int code)
     return code == CELL_EMPTY || code == CELL_ITEM || code == CELL_FOOD || code == CELL_WALL || code == CELL_BODY;
 }
 
-bool flag(int value) { return value == 0 || value == 1; }
-
 // The first broken invariant, or an empty string.
 std::string broken_invariant(const PlayState& p)
 {
@@ -165,11 +163,8 @@ std::string broken_invariant(const PlayState& p)
         why << "step " << p.step << "; ";
     if (p.length < 0 || p.length > MAX_LENGTH)
         why << "length " << p.length << "; ";
-    if (!flag(p.moving_left) || !flag(p.moving_right) || !flag(p.moving_up) || !flag(p.moving_down) ||
-        p.moving_left + p.moving_right + p.moving_up + p.moving_down > 1)
-        why << "motion flags " << p.moving_left << p.moving_right << p.moving_up << p.moving_down << "; ";
-    if (!flag(p.lock_left) || !flag(p.lock_right) || !flag(p.lock_up) || !flag(p.lock_down))
-        why << "locks " << p.lock_left << p.lock_right << p.lock_up << p.lock_down << "; ";
+    if (p.motion < HEADING_NONE || p.motion > HEADING_DOWN)
+        why << "motion " << p.motion << "; ";
     // A resting head stands on a cell of the board (a labyrinth attempt
     // that is about to be composed puts it back on its start cell first).
     const bool resting = p.step == 0 && (variant != VARIANT_LABYRINTH || p.board_composed == 1);

@@ -22,15 +22,15 @@ TEST(Sounds, EachEventStartsItsSampleOnceAtItsGainAndSpeed)
         float speed;
     };
     const Case cases[] = {
-        {play_eat, SAMPLE_S15, 0.6f, 0.3f},       {play_pickup, SAMPLE_S15, 0.3f, 0.4f},
-        {play_crash, SAMPLE_S3, 1.0f, 1.3f},      {play_level_cleared, SAMPLE_S5, 1.0f, 1.0f},
-        {play_time_up, SAMPLE_TIME_UP, 1.0f, 1.0f}, {play_life_lost, SAMPLE_S4, 1.3f, 0.7f},
+        {SOUND_EAT, SAMPLE_S15, 0.6f, 0.3f},       {SOUND_PICKUP, SAMPLE_S15, 0.3f, 0.4f},
+        {SOUND_CRASH, SAMPLE_S3, 1.0f, 1.3f},      {SOUND_LEVEL_CLEARED, SAMPLE_S5, 1.0f, 1.0f},
+        {SOUND_TIME_UP, SAMPLE_TIME_UP, 1.0f, 1.0f}, {SOUND_LIFE_LOST, SAMPLE_S4, 1.3f, 0.7f},
     };
     ASSERT_EQ(std::size(cases), std::size(SOUND_EVENTS)) << "every event has its row";
     std::set<std::tuple<int, float, float>> distinct;
     for (const Case& c : cases) {
         reset_host();
-        c.play();
+        play_sound(c.play);
         ASSERT_EQ(host.samples.size(), 1u);
         const SampleStart& start = host.samples[0];
         EXPECT_EQ(start.sample, c.sample);

@@ -9,6 +9,7 @@
 #include "helpers/pixels.hpp"
 #include "helpers/scoped_swaps.hpp"
 #include "play/steering.hpp"
+#include "view/snake_picture.hpp"
 
 namespace {
 
@@ -17,40 +18,28 @@ using namespace snake;
 using Steering = PlayOnATinyScreen;
 
 // Locks written as the letters of the locked directions, "LRUD".
+constexpr char DIRECTION_LETTERS[DIRECTIONS + 1] = "LRUD";
+
 void set_locks(PlayState& play, const std::string& locked)
 {
-    play.lock_left = locked.find('L') != std::string::npos;
-    play.lock_right = locked.find('R') != std::string::npos;
-    play.lock_up = locked.find('U') != std::string::npos;
-    play.lock_down = locked.find('D') != std::string::npos;
+    for (int d = 0; d < DIRECTIONS; ++d)
+        play.locks[d] = locked.find(DIRECTION_LETTERS[d]) != std::string::npos;
 }
 
 std::string locks_of(const PlayState& play)
 {
     std::string locked;
-    if (play.lock_left)
-        locked += 'L';
-    if (play.lock_right)
-        locked += 'R';
-    if (play.lock_up)
-        locked += 'U';
-    if (play.lock_down)
-        locked += 'D';
+    for (int d = 0; d < DIRECTIONS; ++d)
+        if (play.locks[d])
+            locked += DIRECTION_LETTERS[d];
     return locked;
 }
 
 std::string motion_of(const PlayState& play)
 {
-    std::string moving;
-    if (play.moving_left)
-        moving += 'L';
-    if (play.moving_right)
-        moving += 'R';
-    if (play.moving_up)
-        moving += 'U';
-    if (play.moving_down)
-        moving += 'D';
-    return moving;
+    if (play.motion < HEADING_LEFT || play.motion > HEADING_DOWN)
+        return "";
+    return std::string(1, DIRECTION_LETTERS[play.motion - HEADING_LEFT]);
 }
 
 const KeySet LEFT_RIGHT = keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_RIGHT});
@@ -261,8 +250,9 @@ TEST_F(Steering, TheHeadIsDrawnAtCellSizeFromItsHeadingRow)
         place_head(game.play, START_COL, START_ROW);
         CodedSheet sheet;
         for (int heading = HEADING_NONE; heading <= HEADING_READY; ++heading) {
-            game.play.heading = heading;
-            draw_alone([&] { draw_head(game.play); });
+            game.play.heading = static_cast<Heading>(heading);
+            note_head(game.play);
+            draw_alone([&] { draw_head(game.play.scene); });
             const int x = game.play.head_x;
             const int y = game.play.head_y;
             EXPECT_EQ(drawn_box(0, 0, DISPLAY_WIDTH - 1, DISPLAY_HEIGHT - 1),
@@ -291,7 +281,8 @@ TEST_F(Steering, DuringAnOutcomeTheHeadGrowsAroundAFixedPoint)
             place_head(game.play, START_COL, START_ROW);
             game.play.heading = HEADING_CRASHED;
             game.play.outcome_frames = c.f;
-            draw_alone([&] { draw_head(game.play); });
+            note_head(game.play);
+            draw_alone([&] { draw_head(game.play.scene); });
             const int x = game.play.head_x + c.offset;
             const int y = game.play.head_y + c.offset;
             EXPECT_EQ(drawn_box(0, 0, DISPLAY_WIDTH - 1, DISPLAY_HEIGHT - 1), covering(x, y, c.f, c.f));

@@ -9,6 +9,7 @@
 #include "helpers/pixels.hpp"
 #include "helpers/scoped_swaps.hpp"
 #include "play/trail.hpp"
+#include "view/snake_picture.hpp"
 
 namespace {
 
@@ -106,7 +107,8 @@ TEST_F(Trail, TheBodyIsDrawnFromTheTrailAtCellSize)
         }
         CodedSheet sheet;
         // Both on a cell boundary, two cells on: the segment is one behind.
-        draw_alone([&] { draw_body(game.play); });
+        note_body(game.play);
+        draw_alone([&] { draw_body(game.play.scene); });
         const int x = game.play.trail_x[game.play.step * TRAIL_ENTRIES];
         const int y = game.play.trail_y[game.play.step * TRAIL_ENTRIES];
         EXPECT_EQ(x, game.play.head_x - cell_size) << "one cell behind the head";

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/frames.hpp"
 #include "view/assets.hpp"
 #include "view/sprites.hpp"
-#include "view/transition.hpp"
 #include "world/board.hpp"
 
 namespace {
 
-const Pixel UNTOUCHED = {255, 0, 255};
+using namespace snake;
 
 Pixel cell_centre(int cell)
 {
@@ -20,34 +22,39 @@ Pixel cell_centre(int cell)
 
 TEST(Transition, FillsTheBoardRowByRowOneTileAFlip)
 {
-    select_variant(LABYRINTH_GEOMETRY);
-    reset_host();
-    al_set_target_bitmap(screen_target);
-    al_clear_to_color(al_map_rgb(UNTOUCHED.r, UNTOUCHED.g, UNTOUCHED.b));
+    HeadlessPlay game;
+    start_labyrinth_on(game);
+    ASSERT_TRUE(frame(game));
+    // What each cell shows before the fill, and beside the board.
+    std::vector<Pixel> before;
+    for (int cell = 0; cell < BOARD_CELLS; ++cell)
+        before.push_back(cell_centre(cell));
+    const Pixel beside = screen_pixel(board_x - 1, board_y);
+    const SpriteRect wall = sprite_rect(SPR_WALL);
+    const Pixel tile = bitmap_pixel(sprites, wall.x + wall.width / 2, wall.y + wall.height / 2);
 
-    // At its k-th flip, cells 0 to k (row-major) are tiled and k + 1 is not.
+    // At its k-th flip, cells 0 to k (row-major) are tiled and k + 1 is as
+    // it was.
     int out_of_order = 0;
     double first_flip = 0.0;
+    const long flips_before = host.flips;
     host.on_flip = [&] {
-        if (host.flips == 1)
+        const int shown = static_cast<int>(host.flips - flips_before) - 1;
+        if (shown == 0)
             first_flip = host.now;
-        const int shown = static_cast<int>(host.flips) - 1;
-        out_of_order += cell_centre(shown) == UNTOUCHED;
+        out_of_order += cell_centre(shown) != tile;
         if (shown + 1 < BOARD_CELLS)
-            out_of_order += cell_centre(shown + 1) != UNTOUCHED;
+            out_of_order += cell_centre(shown + 1) != before[static_cast<std::size_t>(shown + 1)];
     };
-    run_board_fill_transition();
+    fill_board(game);
     host.on_flip = nullptr;
 
     EXPECT_EQ(out_of_order, 0);
-    EXPECT_EQ(host.flips, BOARD_CELLS);
+    EXPECT_EQ(host.flips - flips_before, BOARD_CELLS);
     EXPECT_NEAR(host.now - first_flip, (BOARD_CELLS - 1) / 60.0, 1e-6) << "a refresh a tile";
-
-    const SpriteRect wall = sprite_rect(SPR_WALL);
-    const Pixel tile = bitmap_pixel(sprites, wall.x + wall.width / 2, wall.y + wall.height / 2);
     for (int cell = 0; cell < BOARD_CELLS; ++cell)
         EXPECT_EQ(cell_centre(cell), tile) << "cell " << cell;
-    EXPECT_EQ(screen_pixel(board_x - 1, board_y), UNTOUCHED) << "nothing outside the board";
+    EXPECT_EQ(screen_pixel(board_x - 1, board_y), beside) << "nothing outside the board";
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include "app/saved_game.hpp"
 #include "play/resets.hpp"
-#include "view/background.hpp"
+#include "world/level_file.hpp"
 
 static void set_up_classic(PlayState& play)
 {
     play.head_x = cell_left(START_COL);
     play.head_y = cell_top(START_ROW);
     play.heading = HEADING_READY;
-    compose_play_background(play.level_count);
+    play.board_setup = set_up_board();
 }
 
 // The head is placed, and the level loaded, by the first frame.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 // The play of the chosen variant, ready for its first frame. The trail
 // tables live in the two vectors for the rest of the run.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 // What the labyrinth resumes and what an exit leaves in the progress file.
 

@@ -173,7 +173,7 @@ static void draw_screen(const Screen& screen)
     for (int i = 0; i < static_cast<int>(sizeof HINTS / sizeof HINTS[0]); ++i)
         al_draw_text(font_small, colour(HINT_RGB), DISPLAY_WIDTH / 2, FIRST_HINT_Y + HINT_PITCH * i,
                      ALLEGRO_ALIGN_CENTRE, translate(HINTS[i]));
-    draw_sound_sign();
+    draw_sound_sign(sound_sign_shown());
     show_frame_during_wait();
 }
 
@@ -200,7 +200,7 @@ static void change_volume(int step)
     // A volume is chosen to be heard.
     settings.muted = 0;
     apply_sound_volume();
-    play_eat();
+    play_sound(SOUND_EAT);
 }
 
 // Left and right, and Enter on a choice: the next value one way or the

@@ -13,7 +13,7 @@
 #include "host/host.hpp"
 #include "host/session_signals.hpp"
 #include "host/translation.hpp"
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 #include "view/assets.hpp"
 #include "view/fade.hpp"
 #include "view/player_wait.hpp"

@@ -8,7 +8,7 @@
 #include "edit/editor_drawing.hpp"
 #include "view/background.hpp"
 #include "view/item_layer.hpp"
-#include "view/pictures_by_state.hpp"
+#include "world/play_state.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 #include "world/clock_text.hpp"
@@ -113,8 +113,8 @@ void draw_board(const LevelEditor& editor)
     for (int row = 0; row < BOARD_ROWS; ++row)
         for (int col = 0; col < BOARD_COLS; ++col)
             Board[col][row] = grid[row][col];
-    draw_walls();
-    draw_board_items();
+    draw_walls(Board);
+    draw_board_items(Board);
     if (Board[START_COL][START_ROW] == CELL_EMPTY)
         draw_sprite_tinted_scaled(sprite_rect(SPR_HEAD, HEADING_NONE),
                                   al_map_rgba(START_MARK_SHOWN, START_MARK_SHOWN, START_MARK_SHOWN, START_MARK_SHOWN),

@@ -450,7 +450,7 @@ static void take_input_as_it_is(LevelEditor& editor)
 
 static void show_editor(const LevelEditor& editor)
 {
-    start_new_picture(false, draw_this_step(true));
+    start_new_picture(draw_this_step(true));
     draw_editor(editor);
     show_frame();
 }

@@ -345,7 +345,7 @@ bool handle_list_input(SetList& list, SetListChoice& choice, bool& done)
 
 void show_list(const SetList& list)
 {
-    start_new_picture(false, draw_this_step(true));
+    start_new_picture(draw_this_step(true));
     draw_list(list);
     show_frame();
 }

@@ -25,6 +25,14 @@ constexpr double LONGEST_CATCH_UP = 0.25;
 // is better than a screen that stands still while the game catches up, yet
 // so few that a machine short of time can still afford them.
 constexpr long long MOST_REFRESHES_WITHOUT_PICTURE = 8;
+// A frame of play polls as late as its picture allows, so that a key
+// reaches the screen as soon as a loop that draws at its next tick would
+// show it: what its drawing takes (as measured) and this margin before its
+// flip. Never less than the floor: on a machine that draws in next to no
+// time the poll then keeps one place in the refresh, whatever the
+// measurements' jitter, and the clock's seconds fall on the same steps.
+constexpr double POLL_MARGIN = 0.001;
+constexpr double POLL_LEAD_FLOOR = 0.002;
 // How quickly the estimate of a picture's drawing follows what it measures.
 constexpr double DRAWING_ESTIMATE_WEIGHT = 0.25;
 // A wait sleeps until the keyboard, a pad or the window has news, so a
@@ -53,6 +61,10 @@ static bool picture_left_out = false;
 // This step's picture is on screen already.
 static bool step_unchanged = false;
 static long changes_count = 0;
+// The step's one reading of the clock, taken as it starts, before any rule
+// of its own reads the clock.
+static bool step_begun = false;
+static double step_began_at = 0.0;
 // The earliest moment a wait asked to poll again by.
 static double poll_due = NOTHING_DUE;
 
@@ -67,6 +79,7 @@ static double rested_since = 0.0;
 void reset_frame_pacing()
 {
     refreshes_started = false;
+    step_begun = false;
     step_late = picture_left_out = measuring = step_unchanged = false;
     ++changes_count;
     drawing_estimate = 0.0;
@@ -104,20 +117,36 @@ void step_rest(double seconds)
     host_wait_until(step_clock);
 }
 
+void wait_for_poll_moment()
+{
+    if (!refreshes_started)
+        return;
+    const double flip_asked = refresh_moment(refresh_reached()) - FRAME_SLOT / 2;
+    host_wait_until(flip_asked - std::max(POLL_LEAD_FLOOR, drawing_estimate + POLL_MARGIN));
+}
+
+void begin_step_on_clock()
+{
+    step_begun = true;
+    step_began_at = 0.0;
+    if (!refreshes_started)
+        return;
+    step_began_at = host_time();
+    forgive_stall(step_began_at);
+    const long long refresh = refresh_reached();
+    step_late = !starved_of_pictures(refresh) && step_began_at + drawing_estimate > refresh_moment(refresh);
+}
+
 bool draw_this_step(bool needed)
 {
-    double now = 0.0;
-    if (refreshes_started) {
-        now = host_time();
-        forgive_stall(now);
-        const long long refresh = refresh_reached();
-        step_late = !starved_of_pictures(refresh) && now + drawing_estimate > refresh_moment(refresh);
-    }
+    if (!step_begun)
+        begin_step_on_clock();
+    step_begun = false;
     const bool drawn = needed || !step_late;
     if (drawn) {
         ++drawn_count;
         measuring = refreshes_started;
-        drawing_started_at = now;
+        drawing_started_at = step_began_at;
         rested_since = 0.0;
     }
     return drawn;
@@ -126,11 +155,14 @@ bool draw_this_step(bool needed)
 long steps_drawn() { return drawn_count; }
 
 // The same reading of the clock as a step that draws, so a stall is
-// forgiven at the same moment.
+// forgiven at the same moment; whether the step would have been late to
+// draw is no longer asked.
 void keep_picture_on_screen()
 {
-    if (refreshes_started)
+    if (!step_begun && refreshes_started)
         forgive_stall(host_time());
+    step_begun = false;
+    step_late = false;
     step_unchanged = true;
 }
 
@@ -224,7 +256,6 @@ void end_wait()
 {
     if (refreshes_started)
         step_clock = std::max(step_clock, host_time());
-    allow_drawing_straight();
 }
 
 void show_frame_during_wait()

@@ -20,8 +20,17 @@ void step_rest(double seconds);
 // not shown at all.
 void show_frame();
 
-// Asked at the start of a step that draws a whole picture (a frame of play,
-// a step of a fade): whether to draw it. Where its refresh has already gone
+// A frame of play sleeps before its poll until the latest moment from
+// which its picture, drawn as quickly as it has been lately, is finished
+// for its flip: a key then reaches the picture as soon as it can.
+void wait_for_poll_moment();
+// A frame of play reads the clock for its picture as it starts, before its
+// rules do (the game clock's tick): the moment it would start to draw on
+// the reference. The answer comes later, from draw_this_step or
+// keep_picture_on_screen, once the rules have made the picture.
+void begin_step_on_clock();
+// Asked of a step that draws a whole picture (a frame of play, a step of a
+// fade): whether to draw it. Where its refresh has already gone
 // by, its picture will be left out, and a step whose picture is not
 // `needed` (nothing later draws over it or waits on it) is told not to draw
 // it: it may draw where nobody looks, or fold its work into the next step,
@@ -30,15 +39,16 @@ bool draw_this_step(bool needed);
 // How many steps drew their whole picture so far.
 long steps_drawn();
 
-// A step whose picture is the one on screen already is told so at its
-// start, in place of draw_this_step: it may draw where nobody looks, and
+// A step whose picture is the one on screen already is told so, in place
+// of draw_this_step: it may draw where nobody looks, and
 // its show_frame flips nothing but ends at the step's refresh, as the flip
 // of the same picture returns there on a screen with vsync (a refresh
 // without a new picture shows the last one). The sound driver may rest
 // there, as in a wait.
 void keep_picture_on_screen();
-// Told instead late in a step whose picture a wait within it has shown
-// already (the pause): nothing is left to flip.
+// Told instead by a step that asks nothing of the clock and shows no new
+// picture (a frame held for a rest of its rhythm, the end of a pause whose
+// veil is shown already): nothing is left to flip.
 void picture_shown_already();
 // Whether the picture of the step shown last is what the screen shows: it
 // was flipped, or kept, not left out.
@@ -63,9 +73,8 @@ void end_wait();
 // A picture drawn while a wait goes on (the title's line for a pad that
 // comes or goes): shown at the next refresh.
 void show_frame_during_wait();
-// The picture on screen, drawn over while a wait goes on, shown again at
-// the next refresh; a frame that waits halfway keeps its own picture
-// unfinished.
+// The picture on screen, drawn over while a wait goes on (the sound's
+// sign), shown again at the next refresh.
 void show_again_during_wait();
 
 // Forgets the refreshes: the next flip is shown at once and starts a new

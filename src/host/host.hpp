@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/clock.hpp"
 #include "host/samples.hpp"
 
 // Every way the game touches the machine beyond drawing: the clock, the
@@ -16,7 +17,6 @@
 // could need (the window, its events, the samples, the pictures) lives
 // beside it in host/ and is shared by every implementation.
 
-double host_time();
 // Sleeps until the clock has reached `moment`, neither sooner nor much
 // later (the step clock's rests and the flips' pacing: host/frame_pacing).
 void host_wait_until(double moment);

@@ -26,7 +26,6 @@ static ALLEGRO_BITMAP* drawn_before_unseen = nullptr;
 // While `straight`, `screen_target` and `finished` are the back buffer
 // itself.
 static bool back_buffer_kept = false;
-static bool straight_allowed = true;
 static bool straight = false;
 static ALLEGRO_BITMAP* straight_back_buffer = nullptr;
 
@@ -116,7 +115,7 @@ void take_picture_off_back_buffer()
 
 void picture_flipped(ALLEGRO_BITMAP* back_buffer)
 {
-    if (back_buffer_kept && straight_allowed && finished && screen_target == finished &&
+    if (back_buffer_kept && finished && screen_target == finished &&
         al_get_bitmap_width(back_buffer) == DISPLAY_WIDTH && al_get_bitmap_height(back_buffer) == DISPLAY_HEIGHT) {
         screen_target = finished = straight_back_buffer = back_buffer;
         straight = true;
@@ -124,11 +123,8 @@ void picture_flipped(ALLEGRO_BITMAP* back_buffer)
     }
 }
 
-void start_new_picture(bool may_stop_halfway, bool seen)
+void start_new_picture(bool seen)
 {
-    straight_allowed = !may_stop_halfway;
-    if (may_stop_halfway)
-        take_picture_off_back_buffer();
     if (!seen && unseen) {
         drawn_before_unseen = screen_target;
         screen_target = unseen;
@@ -152,8 +148,6 @@ bool finish_picture()
     return true;
 }
 
-void allow_drawing_straight() { straight_allowed = true; }
-
 ALLEGRO_BITMAP* picture_on_screen() { return finished ? finished : screen_target; }
 
 bool drawing_unseen() { return unseen && al_get_target_bitmap() == unseen; }
@@ -165,7 +159,6 @@ void forget_finished_picture()
     straight = false;
     finished = nullptr;
     presenting = false;
-    straight_allowed = true;
 }
 
 static void draw_into(ALLEGRO_BITMAP* back_buffer, ALLEGRO_BITMAP* picture)

@@ -35,17 +35,14 @@ void picture_flipped(ALLEGRO_BITMAP* back_buffer);
 // far goes back into a bitmap of the presenter's own.
 void take_picture_off_back_buffer();
 
-// A frame of play draws the whole picture from its background up, so it
-// goes into the other of two bitmaps: the picture finished last stays
-// whole, to be shown (again) if the frame waits halfway (the wait for
-// Enter, which only a frame showing an outcome can reach). A frame that
-// cannot stop halfway draws straight into the back buffer where the driver
-// allows it. A frame that comes too late to be shown and that nothing will
-// draw over (`seen` false) draws into a single pixel instead: nobody would
-// see its picture, and the next frame draws the whole picture again.
-// Effects that draw over what is on screen (the fades, the transition, the
-// pause veil) keep drawing into the picture finished last.
-void start_new_picture(bool may_stop_halfway, bool seen);
+// A step draws its whole picture from its background up, into the other of
+// two bitmaps from the picture finished last, or straight into the back
+// buffer where the driver keeps it. A step too late to be shown (`seen`
+// false) draws into a single pixel instead: nobody would see its picture,
+// and the next step draws the whole picture again. Effects that draw over
+// what is on screen (the fades, the sound's sign in a wait) draw into the
+// picture finished last.
+void start_new_picture(bool seen);
 // At the end of a step: the picture drawn so far is complete and becomes
 // the one a present shows. False for a picture drawn where nobody looks,
 // which is dropped; drawing goes back to the picture finished last.
@@ -55,10 +52,6 @@ bool finish_picture();
 // frame that draws nobody's picture costs next to nothing. (Drawing into
 // another bitmap meanwhile, the item layer, still draws.)
 bool drawing_unseen();
-// A wait is over: the frame that stopped halfway for it stops no more, and
-// what follows it (the board-fill transition, the rest of the frame) may
-// go straight into the back buffer again from the next flip on.
-void allow_drawing_straight();
 // Back to no picture finished, as in a window that has shown nothing yet.
 void forget_finished_picture();
 // What a present shows: the picture finished last, or, before any, the one

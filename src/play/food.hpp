@@ -1,10 +1,10 @@
 #pragma once
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
+#include "world/step_asks.hpp"
 
+// The classic food: placed where the generator says, as soon as none lies
+// on the board, and shown where it lies.
 void update_classic_food(PlayState& play);
-// Whether update_classic_food will place the food where rand() says, and
-// so draw it where nobody can tell beforehand.
-bool classic_food_to_place(const PlayState& play);
-void pick_up_item(PlayState& play);
-void eat_food(PlayState& play);
+void pick_up_item(PlayState& play, StepAsks& asks);
+void eat_food(PlayState& play, StepAsks& asks);

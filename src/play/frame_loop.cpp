@@ -1,152 +1,166 @@
 #include "play/frame_loop.hpp"
 
 #include "host/frame_pacing.hpp"
-#include "host/host.hpp"
+#include "host/input_poll.hpp"
 #include "host/picture_presenter.hpp"
-#include "play/food.hpp"
-#include "play/game_clock.hpp"
-#include "play/outcomes.hpp"
-#include "play/picture_record.hpp"
-#include "play/record_keeping.hpp"
-#include "play/resets.hpp"
-#include "play/steering.hpp"
-#include "play/trail.hpp"
-#include "view/assets.hpp"
-#include "view/background.hpp"
-#include "view/hud.hpp"
-#include "view/item_layer.hpp"
-#include "view/pause.hpp"
+#include "host/session_signals.hpp"
+#include "play/play_step.hpp"
+#include "view/play_picture.hpp"
 #include "view/sound_sign.hpp"
+#include "view/sounds.hpp"
 
-// Every attempt the progress file holds from its first frame on: a run
-// killed during it resumes there.
-static void keep_checkpoint(const PlayState& play)
+enum InputEnd : int {
+    INPUT_READY = 0,
+    // The frame holds its picture for this step: nothing is polled or ruled.
+    INPUT_HOLDS = 1,
+    // A pass of a wait that goes on.
+    INPUT_WAITS = 2,
+    INPUT_LEFT = 3,
+};
+
+// A pass of a wait: its keys, the sound's sign meanwhile, and the sleep
+// until the next poll; or the wait's end, and the rules go on.
+static InputEnd pass_of_wait(const PlayState& play, const InputRecord& input)
 {
-    if (play.checkpoint)
+    if (!wait_ends_at_once(play, input)) {
+        follow_sound_sign_in_wait();
+        if (!wait_ends(input)) {
+            rest_between_polls();
+            return INPUT_WAITS;
+        }
+    }
+    end_wait();
+    return INPUT_READY;
+}
+
+// 1. The input of the step.
+static InputEnd read_input(PlayState& play)
+{
+    InputRecord& input = play.last_input;
+    if (play.hold_steps > 0) {
+        --play.hold_steps;
+        return INPUT_HOLDS;
+    }
+    if (!stage_polls(play.stage)) {
+        follow_session_end(input);
+        // A frame that held its picture goes on at the moment in the
+        // refresh at which it began, so its sounds keep their gaps.
+        if (play.stage != STAGE_BOARD_FILL)
+            wait_for_poll_moment();
+        return INPUT_READY;
+    }
+    if (stage_waits_for_key(play.stage)) {
+        poll_input(input);
+        return pass_of_wait(play, input);
+    }
+    // Tested before the poll: Esc acts in the frame after the one that saw
+    // it, and an ending session at once.
+    if (key_held(input, ALLEGRO_KEY_ESCAPE) || session_ending())
+        return INPUT_LEFT;
+    wait_for_poll_moment();
+    poll_input(input);
+    follow_mute_key();
+    begin_step_on_clock();
+    return INPUT_READY;
+}
+
+static void carry_out(const PlayState& play, const StepAsks& asks)
+{
+    for (int i = 0; i < asks.sound_count; ++i)
+        play_sound(asks.sounds[i]);
+    if (asks.keep_checkpoint && play.checkpoint)
         play.checkpoint(play);
 }
 
-static void run_labyrinth_part(PlayState& play)
+// 3. and 4. The picture, drawn only where it is new and there is time for
+// it, and its present at the step clock's refresh. A frame's own step asks
+// the step clock whether to draw, unless its picture is `needed` (an
+// outcome's, the pause's), which is drawn and shown whatever its time; a
+// step that ends a wait or fills the board draws and shows its picture
+// whatever its time too, as the frame the wait stopped in would.
+static void show_picture(const PlayState& play, double rest, bool frame_step, bool needed, bool pictured)
 {
-    if (!play.board_composed) {
-        compose_play_background(play.level_count);
-        play.head_x = cell_left(START_COL);
-        play.head_y = cell_top(START_ROW);
-        play.heading = HEADING_NONE;
-        keep_level_record(play);
-        keep_checkpoint(play);
-    }
-    draw_lives_row(play.lives);
-    draw_level_caption(level);
-    draw_items(play.items_left);
-    if (play.step == 0) {
-        update_head_cell(play);
-        pick_up_item(play);
-        read_steering_keys(play);
-    }
-    play.board_composed = 1;
-}
-
-static void run_classic_part(PlayState& play)
-{
-    update_classic_food(play);
-    clear_start_cell(play);
-    if (play.step == 0) {
-        update_head_cell(play);
-        read_steering_keys(play);
-    }
-}
-
-static bool labyrinth_display_done(const PlayState& play)
-{
-    if (play.banner_frames > LIFE_DISPLAY_FRAMES)
-        return true;
-    const bool banner_only = play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END;
-    return banner_only && play.outcome_frames == BANNER_GROWTH_FRAMES;
-}
-
-// A frame whose picture is on screen already runs its rules all the same,
-// drawing where nobody looks. So does a frame too late for its refresh; but
-// not one that a pause will veil and show, nor one that may wait for Enter
-// halfway: those draw whatever their time.
-static void start_frame_picture(const PlayState& play, bool may_stop_halfway)
-{
-    const bool current = picture_on_screen_is_current(play);
-    const bool needed = may_stop_halfway || pause_asked();
-    if (current && !needed) {
+    if (!pictured) {
         keep_picture_on_screen();
-        start_new_picture(false, false);
+        start_new_picture(false);
+        step_rest(rest);
+        show_frame();
         return;
     }
-    start_new_picture(may_stop_halfway, draw_this_step(needed));
-}
-
-bool run_frame(PlayState& play)
-{
-    // Tested before the poll: Esc acts in the frame after the one that saw it.
-    if (host_key_down(ALLEGRO_KEY_ESCAPE))
-        return false;
-    host_poll_keyboard();
-    follow_mute_key();
-    remember_turns(play);
-    const bool labyrinth = variant == VARIANT_LABYRINTH;
-    const bool may_stop_halfway = play.outcome != OUTCOME_NONE;
-    start_frame_picture(play, may_stop_halfway);
-    // A frame that composes a new attempt still shows the old background.
-    draw_play_background(labyrinth && play.board_composed);
-
-    if (labyrinth)
-        run_labyrinth_part(play);
-    else
-        run_classic_part(play);
-
-    mark_body_cells(play);
-    draw_body(play);
-    advance_head(play);
-    draw_head(play);
-    eat_food(play);
-    draw_pending_segment(play);
-
-    const int outcome_before = play.outcome;
-    if (labyrinth) {
-        test_key_collision(play);
-        finish_move(play);
-        update_outcome(play);
-    } else {
-        draw_length_counter(play.length);
-        test_classic_collision(play);
-        finish_move(play);
-        crash_classic(play);
+    const PictureRecord& record = gather_picture_record(play);
+    if (frame_step && !needed && picture_on_screen_is(record)) {
+        keep_picture_on_screen();
+        start_new_picture(false);
+        step_rest(rest);
+        show_frame();
+        return;
     }
-    keep_outcome_records(play, outcome_before);
-    draw_outcome_banner(play);
-
-    if (labyrinth) {
-        update_lives(play);
-        if (labyrinth_display_done(play)) {
-            wait_for_enter();
-            if (!continue_after_outcome(play))
-                return false;
-        }
-    } else if (play.outcome_frames == BANNER_GROWTH_FRAMES) {
-        wait_for_enter();
-        restart_classic_play(play);
-    }
-
-    draw_clock(&play.clock_seconds, play.clock_running);
-    tick_clock(play);
-    draw_sound_sign();
-    const long shown_before_pause = screen_changes();
-    check_pause();
-    if (screen_changes() != shown_before_pause)
-        picture_shown_already();
-    pace_frame(play);
-    if (labyrinth && host_key_down(ALLEGRO_KEY_R))
-        restart_level(play);
+    const bool drawn = !frame_step || draw_this_step(needed);
+    start_new_picture(drawn);
+    if (drawn)
+        draw_play_picture(record);
+    step_rest(rest);
     show_frame();
-    remember_picture_on_screen();
-    return true;
+    remember_picture_on_screen(record);
 }
+
+static void keep_picture(double rest)
+{
+    picture_shown_already();
+    start_new_picture(false);
+    step_rest(rest);
+    show_frame();
+}
+
+static bool run_step(PlayState& play, bool pictured)
+{
+    switch (read_input(play)) {
+    case INPUT_LEFT:
+        return false;
+    case INPUT_HOLDS:
+        keep_picture(0.0);
+        return true;
+    case INPUT_WAITS:
+        return true;
+    case INPUT_READY:
+        break;
+    }
+    // A picture that shows an outcome, or the pause's veil, is drawn
+    // whatever its time.
+    bool frame_step = play.stage == STAGE_FRAME;
+    const bool outcome_shown = play.outcome != OUTCOME_NONE;
+    for (;;) {
+        StepAsks asks{};
+        // 2. The rules.
+        const StepEnd end = step_play(play, play.last_input, asks);
+        carry_out(play, asks);
+        switch (end) {
+        case STEP_LEFT:
+            return false;
+        case STEP_SHOWN:
+            show_picture(play, asks.frame_rest, frame_step, outcome_shown, pictured);
+            return true;
+        case STEP_KEPT:
+            keep_picture(asks.frame_rest);
+            return true;
+        case STEP_PAUSE_BEGINS:
+            show_picture(play, 0.0, frame_step, true, pictured);
+            [[fallthrough]];
+        case STEP_WAIT_BEGINS:
+            begin_wait();
+            // Enter already down in this step's poll ends the wait at once.
+            if (!wait_ends(play.last_input))
+                return true;
+            end_wait();
+            frame_step = false;
+            break;
+        }
+    }
+}
+
+bool run_frame(PlayState& play) { return run_step(play, true); }
+
+bool run_frame_unseen(PlayState& play) { return run_step(play, false); }
 
 void run_frame_loop(PlayState& play)
 {

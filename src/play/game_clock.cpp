@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "host/host.hpp"
+#include "host/clock.hpp"
 #include "world/board.hpp"
 
 constexpr double SECONDS_PER_TICK = 1.0;

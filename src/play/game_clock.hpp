@@ -1,5 +1,5 @@
 #pragma once
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 void tick_clock(PlayState& play);

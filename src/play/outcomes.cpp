@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "host/frame_pacing.hpp"
-#include "host/host.hpp"
 #include "play/steering.hpp"
-#include "view/hud.hpp"
-#include "view/sounds.hpp"
-#include "view/sprites.hpp"
 #include "world/board.hpp"
 
 // Codes that end a play: the labyrinth collides only with the body, the
@@ -16,20 +11,9 @@
 constexpr int LOWEST_BODY_CODE = CELL_BODY;
 constexpr int LOWEST_CLASSIC_OBSTACLE = CELL_FOOD;
 
-constexpr int BANNER_CENTRE_X = 430;
-constexpr int BANNER_TOP_Y = 200;
-constexpr int BANNER_MIN_WIDTH = 160;
-constexpr int BANNER_MIN_HEIGHT = 2;
-
 // Pressing toward the body only costs a life while the level still has this
 // many things to collect: with the last one in reach the player is spared.
 constexpr int KEY_COLLISION_MIN_ITEMS = 2;
-
-// Each frame of the collapse lasts at least this long, so the shrinking is
-// seen segment by segment.
-constexpr double COLLAPSE_FRAME_REST = 0.05;
-// Between the time-up sound and the life-lost sound.
-constexpr double TIME_UP_SOUND_GAP = 0.1;
 
 // Extra lives: from level 5 on, up to this many lives, at most two a run,
 // the second only from level 10.
@@ -39,14 +23,14 @@ constexpr int BONUS_MAX_LIVES_BEFORE = 4;
 
 void freeze_snake(PlayState& play)
 {
-    play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
-    play.lock_left = play.lock_right = play.lock_up = play.lock_down = 0;
+    stop_snake(play);
+    unlock_turns(play);
     // Not 0: no key is read and the pacing keeps spinning, so the clock
     // runs on under the banner.
     play.step = 1;
 }
 
-void test_key_collision(PlayState& play)
+void test_key_collision(PlayState& play, const InputRecord& input)
 {
     // With step still 0 here, every arrow that is down was refused by
     // steering; only a refusal by the body is a collision, not one by a
@@ -54,7 +38,7 @@ void test_key_collision(PlayState& play)
     if (play.step != 0 || play.items_left < KEY_COLLISION_MIN_ITEMS)
         return;
     for (const ArrowKey& arrow : ARROW_KEYS) {
-        if (arrow_held(play, arrow) &&
+        if (arrow_held(play, input, arrow) &&
             board_cell(play.head_col + arrow.d_col, play.head_row + arrow.d_row) >= LOWEST_BODY_CODE)
             play.collided = 1;
     }
@@ -63,8 +47,9 @@ void test_key_collision(PlayState& play)
 void test_classic_collision(PlayState& play)
 {
     if (play.step > 0) {
-        const int col = play.head_col + play.moving_right - play.moving_left;
-        const int row = play.head_row + play.moving_down - play.moving_up;
+        const CellStep ahead = motion_step(play);
+        const int col = play.head_col + ahead.d_col;
+        const int row = play.head_row + ahead.d_row;
         const bool moving = col != play.head_col || row != play.head_row;
         if (moving && board_cell(col, row) >= LOWEST_CLASSIC_OBSTACLE)
             play.collided = 1;
@@ -77,33 +62,23 @@ void test_classic_collision(PlayState& play)
         play.collided = 1;
 }
 
-void crash_classic(PlayState& play)
+void crash_classic(PlayState& play, StepAsks& asks)
 {
     if (play.collided != 1)
         return;
     // Again in every frame of the display; the five sample slots decide how
     // many copies are heard.
-    play_crash();
+    ask_sound(asks, SOUND_CRASH);
     play.outcome = OUTCOME_CRASHED;
     play.heading = HEADING_CRASHED;
     freeze_snake(play);
 }
 
-// One segment a frame, the head growing meanwhile; the banner waits for the
-// collapse to end. A collision with no body left to shrink (a level file
-// that puts codes of 5 or more beside the head) ends it at once, and the
-// length never goes below 0.
-static void collapse(PlayState& play)
+// A collision with no body left to shrink (a level file that puts codes of
+// 5 or more beside the head) ends the collapse at once, and the length never
+// goes below 0.
+static void end_collapse_without_body(PlayState& play)
 {
-    if (play.outcome == OUTCOME_NONE) {
-        if (play.length > 0)
-            --play.length;
-        step_rest(COLLAPSE_FRAME_REST);
-        if (play.outcome_frames == 0)
-            play_crash();
-        ++play.outcome_frames;
-        play.heading = HEADING_CRASHED;
-    }
     freeze_snake(play);
     if (play.length <= 0) {
         play.outcome = OUTCOME_CRASHED;
@@ -111,39 +86,67 @@ static void collapse(PlayState& play)
     }
 }
 
-void update_outcome(PlayState& play)
+// A time-up found in the same frame as a clear or the end of a collapse
+// wins, since the clock compares with 0 exactly and will have passed it by
+// the next tick; and a game whose lives are used up, or whose last level
+// is cleared, has ended.
+static void settle_outcome(PlayState& play)
+{
+    if (play.lives < 0 || (play.items_left == 0 && level == play.level_count))
+        play.outcome = OUTCOME_GAME_END;
+}
+
+bool update_outcome(PlayState& play, StepAsks& asks)
 {
     // Evaluated again in every frame: an outcome once reached is set again
-    // until a reset. A time-up found in the same frame as a clear or the
-    // end of a collapse wins, since the clock compares with 0 exactly and
-    // will have passed it by the next tick.
+    // until a reset.
     if (play.items_left == 0) {
-        play_level_cleared();
+        ask_sound(asks, SOUND_LEVEL_CLEARED);
         play.outcome = OUTCOME_CLEARED;
         play.heading = HEADING_READY;
         freeze_snake(play);
         if (play.clock_seconds == 0)
             play.outcome = OUTCOME_TIME_UP;
     } else if (play.collided == 1) {
-        collapse(play);
+        // One segment a frame, the head growing meanwhile; the banner waits
+        // for the collapse to end.
+        if (play.outcome == OUTCOME_NONE) {
+            if (play.length > 0)
+                --play.length;
+            return true;
+        }
+        end_collapse_without_body(play);
         if (play.clock_seconds == 0)
             play.outcome = OUTCOME_TIME_UP;
     } else if (play.clock_seconds == 0) {
         freeze_snake(play);
         play.outcome = OUTCOME_TIME_UP;
     }
-    if (play.lives < 0 || (play.items_left == 0 && level == play.level_count))
-        play.outcome = OUTCOME_GAME_END;
+    settle_outcome(play);
+    return false;
 }
 
-void draw_outcome_banner(PlayState& play)
+void collapse_rested(PlayState& play, StepAsks& asks)
 {
-    if (play.outcome == OUTCOME_NONE)
+    if (play.outcome_frames == 0)
+        ask_sound(asks, SOUND_CRASH);
+    ++play.outcome_frames;
+    play.heading = HEADING_CRASHED;
+    end_collapse_without_body(play);
+    if (play.clock_seconds == 0)
+        play.outcome = OUTCOME_TIME_UP;
+    settle_outcome(play);
+}
+
+void grow_banner(PlayState& play)
+{
+    play.scene.banner = play.outcome;
+    if (play.outcome == OUTCOME_NONE) {
+        play.scene.banner_size = 0;
         return;
+    }
     play.outcome_frames = std::min(play.outcome_frames + 1, BANNER_GROWTH_FRAMES);
-    const int f = play.outcome_frames;
-    draw_sprite_scaled(sprite_rect(SPR_BANNER, play.outcome), BANNER_CENTRE_X - f, BANNER_TOP_Y + f,
-                       4 * f + BANNER_MIN_WIDTH, f + BANNER_MIN_HEIGHT);
+    play.scene.banner_size = play.outcome_frames;
 }
 
 static void grant_extra_life(PlayState& play)
@@ -158,38 +161,50 @@ static void grant_extra_life(PlayState& play)
     }
 }
 
-static void take_life(PlayState& play)
+// After this frame's count: the slot of a lost icon is `lives`, and the
+// effects know from banner_frames whether they still run.
+static void show_life_effects(PlayState& play)
 {
-    // The outcome tests turn lives below 0 into the end of the game before
-    // a life can be taken again, so this floor is never reached by play; it
-    // only keeps a hand-edited progress file from wrapping the count.
-    if (play.lives > INT_MIN)
-        --play.lives;
-    if (play.outcome == OUTCOME_TIME_UP) {
-        play_time_up();
-        step_rest(TIME_UP_SOUND_GAP);
-    }
-    play_life_lost();
+    ++play.banner_frames;
+    play.scene.life_effect = play.outcome;
+    play.scene.life_effect_lives = play.lives;
+    play.scene.life_effect_frames = play.banner_frames;
 }
 
-void update_lives(PlayState& play)
+bool update_lives(PlayState& play, StepAsks& asks)
 {
+    play.scene.life_effect = play.scene.life_effect_lives = play.scene.life_effect_frames = 0;
     switch (play.outcome) {
     case OUTCOME_CLEARED:
         grant_extra_life(play);
-        ++play.banner_frames;
-        break;
+        show_life_effects(play);
+        return false;
     case OUTCOME_CRASHED:
     case OUTCOME_TIME_UP:
         // banner_frames 0 means the life is still to be taken.
-        if (play.banner_frames == 0)
-            take_life(play);
-        ++play.banner_frames;
-        break;
+        if (play.banner_frames != 0) {
+            show_life_effects(play);
+            return false;
+        }
+        // The outcome tests turn lives below 0 into the end of the game
+        // before a life can be taken again, so this floor is never reached
+        // by play; it only keeps a hand-edited progress file from wrapping
+        // the count.
+        if (play.lives > INT_MIN)
+            --play.lives;
+        if (play.outcome == OUTCOME_TIME_UP) {
+            ask_sound(asks, SOUND_TIME_UP);
+            return true;
+        }
+        life_lost(play, asks);
+        return false;
     default:
-        return;
+        return false;
     }
-    // After this frame's count: the slot of a lost icon is `lives`, and the
-    // effects know from banner_frames whether they still run.
-    draw_life_effects(play.outcome, play.lives, play.banner_frames);
+}
+
+void life_lost(PlayState& play, StepAsks& asks)
+{
+    ask_sound(asks, SOUND_LIFE_LOST);
+    show_life_effects(play);
 }

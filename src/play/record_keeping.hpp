@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 #include "world/records_file.hpp"
 
 // The records a run plays against, and where one goes the moment it is

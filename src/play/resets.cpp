@@ -1,34 +1,20 @@
 #include "play/resets.hpp"
 
-#include "host/frame_pacing.hpp"
-#include "host/host.hpp"
+#include "host/clock.hpp"
 #include "play/steering.hpp"
 #include "play/trail.hpp"
-#include "view/background.hpp"
-#include "view/player_wait.hpp"
-#include "view/transition.hpp"
+#include "world/level_file.hpp"
 #include "world/settings.hpp"
 
 constexpr double REST_FRAME_SECONDS = 0.001;
 
-void wait_for_enter()
-{
-    PlayerWait wait;
-    wait.ends_before_poll = [] { return host_key_down(ALLEGRO_KEY_ENTER); };
-    wait.look = [] { return host_key_down(ALLEGRO_KEY_ESCAPE) ? WAIT_ENDS : WAIT_GOES_ON; };
-    wait.follows_sound_sign = true;
-    wait_for_player(wait);
-}
-
-// Both rests are kept on the step clock, which the flips follow: the pixel
-// a frame moves in step with the refreshes whatever a sleep's granularity.
-void pace_frame(PlayState& play)
+void pace_frame(PlayState& play, StepAsks& asks)
 {
     if (play.step == 0) {
-        step_rest(REST_FRAME_SECONDS);
+        asks.frame_rest = REST_FRAME_SECONDS;
         return;
     }
-    step_rest(MOVING_FRAME_REST);
+    asks.frame_rest = MOVING_FRAME_REST;
     play.clock_running = 1;
 }
 
@@ -43,7 +29,7 @@ void start_play_state(PlayState& play, int level_count, std::vector<int>& trail_
 
 // Every new play or attempt: no outcome, no body, a stopped clock, and the
 // plain head (not the eager one of the very first classic start). The
-// motion flags and locks are already 0: the outcome froze the snake.
+// motion and the locks are already none: the outcome froze the snake.
 static void clear_outcome(PlayState& play)
 {
     play.clock_running = 0;
@@ -56,9 +42,7 @@ static void clear_outcome(PlayState& play)
     forget_turns(play);
 }
 
-// What every new labyrinth attempt starts from; the head goes back to its
-// start cell when the next frame composes the level.
-static void reset_attempt(PlayState& play)
+void start_next_attempt(PlayState& play)
 {
     clear_outcome(play);
     play.clock_seconds = level_allowance(level);
@@ -69,7 +53,7 @@ static void reset_attempt(PlayState& play)
 void restart_classic_play(PlayState& play)
 {
     clear_outcome(play);
-    compose_play_background(play.level_count);
+    play.board_setup = set_up_board();
     play.head_x = cell_left(START_COL);
     play.head_y = cell_top(START_ROW);
     play.lives = 0;
@@ -82,16 +66,12 @@ bool continue_after_outcome(PlayState& play)
 {
     if (play.outcome == OUTCOME_CLEARED)
         ++level;
-    if (play.lives < 0 || play.outcome == OUTCOME_GAME_END)
-        return false;
-    run_board_fill_transition();
-    reset_attempt(play);
-    return true;
+    return play.lives >= 0 && play.outcome != OUTCOME_GAME_END;
 }
 
 void restart_level(PlayState& play)
 {
-    reset_attempt(play);
-    play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
-    play.lock_left = play.lock_right = play.lock_up = play.lock_down = 0;
+    start_next_attempt(play);
+    stop_snake(play);
+    unlock_turns(play);
 }

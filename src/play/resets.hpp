@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
+#include "world/step_asks.hpp"
 
-// Blocks until Enter or Esc; an Enter already down in the frame's poll
-// ends it at once. Draws nothing: the screen keeps the last frame.
-void wait_for_enter();
 // The rhythm of a frame: a 3 ms rest while the snake moves (or stands
-// frozen by an outcome), a 1 ms rest while it waits for a key.
+// frozen by an outcome), a 1 ms rest while it waits for a key, both kept on
+// the step clock, which the flips follow.
 constexpr double MOVING_FRAME_REST = 0.003;
-void pace_frame(PlayState& play);
+void pace_frame(PlayState& play, StepAsks& asks);
 
 // The play record as every new play begins it, before its variant's own
 // set-up: all fields 0 but the level count, the clock read now and the
@@ -18,10 +17,15 @@ void pace_frame(PlayState& play);
 // them from then on).
 void start_play_state(PlayState& play, int level_count, std::vector<int>& trail_x, std::vector<int>& trail_y);
 
+// A new classic play on a board set up afresh.
 void restart_classic_play(PlayState& play);
-// After the wait that closes a labyrinth outcome. False when the game is
-// over and the loop must end.
+// After the wait that closes a labyrinth outcome: the next level, if the
+// level was cleared. False when the game is over and the loop must end.
 bool continue_after_outcome(PlayState& play);
+// What every new labyrinth attempt starts from, once the board has filled;
+// the head goes back to its start cell when the next frame sets the level
+// up.
+void start_next_attempt(PlayState& play);
 void restart_level(PlayState& play);
 
 // The countdown every labyrinth attempt but a resumed one starts with.

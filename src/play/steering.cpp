@@ -1,43 +1,47 @@
 #include "play/steering.hpp"
 
-#include "host/host.hpp"
 #include "play/trail.hpp"
-#include "view/sprites.hpp"
 #include "world/board.hpp"
 
 // The labyrinth lets the head turn only toward empty cells, items and food;
 // walls (3) and the body (5 and up) refuse it.
 constexpr int HIGHEST_PASSABLE_CODE = CELL_FOOD;
 
-// While an outcome is shown the head grows around a point this far right of
-// and below its corner, in both variants (not cell_size / 2: the picture
-// was drawn for the 40-pixel cell).
-constexpr int GROWN_HEAD_CENTRE = 19;
-
-// One arrow key: where it looks, what it sets, which locks it moves. The
-// lock of the opposite direction is what refuses a turn straight back; the
-// crossing axis is freed so the next turn can go either way.
+// One arrow key: where it looks, where it sends the head, which locks it
+// moves. The lock of the opposite direction is what refuses a turn
+// straight back; the crossing axis is freed so the next turn can go
+// either way.
 struct SteeringKey {
-    ArrowKey arrow;
-    int heading;
-    int PlayState::*motion;
-    int PlayState::*own_lock;
-    int PlayState::*opposite_lock;
-    int PlayState::*cross_lock_a;
-    int PlayState::*cross_lock_b;
+    Direction direction;
+    Heading heading;
+    Direction opposite;
+    Direction cross_a;
+    Direction cross_b;
 };
 
 // In this order: when several keys are down, the last one accepted decides.
 constexpr SteeringKey STEERING_KEYS[] = {
-    {ARROW_KEYS[0], HEADING_LEFT, &PlayState::moving_left, &PlayState::lock_left,
-     &PlayState::lock_right, &PlayState::lock_up, &PlayState::lock_down},
-    {ARROW_KEYS[1], HEADING_RIGHT, &PlayState::moving_right, &PlayState::lock_right,
-     &PlayState::lock_left, &PlayState::lock_up, &PlayState::lock_down},
-    {ARROW_KEYS[2], HEADING_UP, &PlayState::moving_up, &PlayState::lock_up, &PlayState::lock_down,
-     &PlayState::lock_left, &PlayState::lock_right},
-    {ARROW_KEYS[3], HEADING_DOWN, &PlayState::moving_down, &PlayState::lock_down, &PlayState::lock_up,
-     &PlayState::lock_left, &PlayState::lock_right},
+    {DIRECTION_LEFT, HEADING_LEFT, DIRECTION_RIGHT, DIRECTION_UP, DIRECTION_DOWN},
+    {DIRECTION_RIGHT, HEADING_RIGHT, DIRECTION_LEFT, DIRECTION_UP, DIRECTION_DOWN},
+    {DIRECTION_UP, HEADING_UP, DIRECTION_DOWN, DIRECTION_LEFT, DIRECTION_RIGHT},
+    {DIRECTION_DOWN, HEADING_DOWN, DIRECTION_UP, DIRECTION_LEFT, DIRECTION_RIGHT},
 };
+
+CellStep motion_step(const PlayState& play)
+{
+    if (play.motion < HEADING_LEFT || play.motion > HEADING_DOWN)
+        return {0, 0};
+    const ArrowKey& arrow = ARROW_KEYS[play.motion - HEADING_LEFT];
+    return {arrow.d_col, arrow.d_row};
+}
+
+void stop_snake(PlayState& play) { play.motion = HEADING_NONE; }
+
+void unlock_turns(PlayState& play)
+{
+    for (bool& lock : play.locks)
+        lock = false;
+}
 
 void update_head_cell(PlayState& play)
 {
@@ -47,12 +51,12 @@ void update_head_cell(PlayState& play)
 
 // Pressed while the play goes on; an outcome's frozen snake takes no
 // turns, and the next play starts with none remembered.
-void remember_turns(PlayState& play)
+void remember_turns(PlayState& play, const InputRecord& input)
 {
     if (play.remember_turns != 1 || play.outcome != OUTCOME_NONE)
         return;
     for (const ArrowKey& arrow : ARROW_KEYS)
-        if (host_key_pressed(arrow.key) && play.remembered_count < MOST_REMEMBERED_TURNS)
+        if (key_pressed(input, arrow.key) && play.remembered_count < MOST_REMEMBERED_TURNS)
             play.remembered_turns[play.remembered_count++] = arrow.key;
 }
 
@@ -75,61 +79,57 @@ static void take_remembered_turn(PlayState& play)
         play.remembered_turns[i] = play.remembered_turns[i + 1];
 }
 
-bool arrow_held(const PlayState& play, const ArrowKey& arrow)
+bool arrow_held(const PlayState& play, const InputRecord& input, const ArrowKey& arrow)
 {
-    return host_key_down(arrow.key) || play.boundary_turn == arrow.key;
+    return key_held(input, arrow.key) || play.boundary_turn == arrow.key;
 }
 
-static bool accepts(const PlayState& play, const SteeringKey& rule)
+static bool accepts(const PlayState& play, const InputRecord& input, const SteeringKey& rule)
 {
-    if (!arrow_held(play, rule.arrow) || play.*rule.own_lock == 1)
+    const ArrowKey& arrow = ARROW_KEYS[rule.direction];
+    if (!arrow_held(play, input, arrow) || play.locks[rule.direction])
         return false;
     // The classic head goes wherever it is sent; running into something is
     // the collision test's business, not steering's.
     if (variant != VARIANT_LABYRINTH)
         return true;
-    return board_cell(play.head_col + rule.arrow.d_col, play.head_row + rule.arrow.d_row) <= HIGHEST_PASSABLE_CODE;
+    return board_cell(play.head_col + arrow.d_col, play.head_row + arrow.d_row) <= HIGHEST_PASSABLE_CODE;
 }
 
-void read_steering_keys(PlayState& play)
+void read_steering_keys(PlayState& play, const InputRecord& input)
 {
     take_remembered_turn(play);
     for (const SteeringKey& rule : STEERING_KEYS) {
-        if (!accepts(play, rule))
+        if (!accepts(play, input, rule))
             continue;
         play.heading = rule.heading;
-        play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
-        play.*rule.motion = 1;
-        play.*rule.opposite_lock = 1;
-        play.*rule.cross_lock_a = 0;
-        play.*rule.cross_lock_b = 0;
+        play.motion = rule.heading;
+        play.locks[rule.opposite] = true;
+        play.locks[rule.cross_a] = false;
+        play.locks[rule.cross_b] = false;
     }
 }
 
 void advance_head(PlayState& play)
 {
-    const int d_x = play.moving_right - play.moving_left;
-    const int d_y = play.moving_down - play.moving_up;
-    if (d_x == 0 && d_y == 0)
+    const CellStep pixel = motion_step(play);
+    if (pixel.d_col == 0 && pixel.d_row == 0)
         return;
     // The position before the pixel is taken: it is where the first
     // segment will stand at this phase of the next move.
     push_trail(play, play.step, play.head_x, play.head_y);
     ++play.step;
-    play.head_x += d_x;
-    play.head_y += d_y;
+    play.head_x += pixel.d_col;
+    play.head_y += pixel.d_row;
 }
 
-void draw_head(const PlayState& play)
+void note_head(PlayState& play)
 {
-    const SpriteRect picture = sprite_rect(SPR_HEAD, play.heading);
-    const int grown = play.outcome_frames;
-    if (grown == 0) {
-        draw_sprite_scaled(picture, play.head_x, play.head_y, cell_size, cell_size);
-        return;
-    }
-    const int corner = GROWN_HEAD_CENTRE - grown / 2;
-    draw_sprite_scaled(picture, play.head_x + corner, play.head_y + corner, grown, grown);
+    PlayScene& scene = play.scene;
+    scene.head_heading = play.heading;
+    scene.head_x = play.head_x;
+    scene.head_y = play.head_y;
+    scene.head_grown = play.outcome_frames;
 }
 
 void finish_move(PlayState& play)
@@ -141,5 +141,5 @@ void finish_move(PlayState& play)
     // until a key sends it on. The locks outlive the stop, so a head that
     // has just moved right still refuses left.
     if (variant == VARIANT_LABYRINTH)
-        play.moving_left = play.moving_right = play.moving_up = play.moving_down = 0;
+        stop_snake(play);
 }

@@ -2,10 +2,10 @@
 
 #include <allegro5/keycodes.h>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
-// An arrow key and the neighbour cell it points at, in the order every
-// rule tests them: left, right, up, down.
+// An arrow key and the neighbour cell it points at, in the order of the
+// directions (world/play_state): left, right, up, down.
 struct ArrowKey {
     int key;
     int d_col;
@@ -19,16 +19,28 @@ constexpr ArrowKey ARROW_KEYS[] = {
     {ALLEGRO_KEY_DOWN, 0, 1},
 };
 
+// Where the motion takes the head in one step: a cell, or a pixel.
+struct CellStep {
+    int d_col;
+    int d_row;
+};
+CellStep motion_step(const PlayState& play);
+// The head stands still; the locks stay.
+void stop_snake(PlayState& play);
+// No direction refused any more.
+void unlock_turns(PlayState& play);
+
 // The head: arrow keys into a heading, one pixel a frame, one cell a move.
 void update_head_cell(PlayState& play);
 // Keeps the arrows pressed since the last poll for the boundaries to come.
-void remember_turns(PlayState& play);
+void remember_turns(PlayState& play, const InputRecord& input);
 void forget_turns(PlayState& play);
 // The arrows held at a cell boundary, the turn remembered for it among
 // them, decide the heading.
-void read_steering_keys(PlayState& play);
+void read_steering_keys(PlayState& play, const InputRecord& input);
 // Whether the arrow counts as held at this frame's boundary.
-bool arrow_held(const PlayState& play, const ArrowKey& arrow);
+bool arrow_held(const PlayState& play, const InputRecord& input, const ArrowKey& arrow);
 void advance_head(PlayState& play);
-void draw_head(const PlayState& play);
+// The head as the picture shows it once it has moved.
+void note_head(PlayState& play);
 void finish_move(PlayState& play);

@@ -1,6 +1,7 @@
 #include "play/trail.hpp"
 
-#include "view/sprites.hpp"
+#include <algorithm>
+
 #include "world/board.hpp"
 
 void allocate_trail(std::vector<int>& xs, std::vector<int>& ys, PlayState& play)
@@ -66,24 +67,27 @@ void mark_body_cells(PlayState& play)
     set_cell_at(xs[play.length - 1], ys[play.length - 1], CELL_EMPTY);
 }
 
-void draw_body(const PlayState& play)
+// The body as the picture shows it: the segments at the phase the move had
+// before the head went on, each drawn once, later ones over earlier ones.
+void note_body(PlayState& play)
 {
-    if (play.length < 1)
-        return;
-    const SpriteRect segment = sprite_rect(SPR_BODY);
+    PlayScene& scene = play.scene;
+    const int shown_before = scene.body_length;
+    scene.body_length = std::clamp(play.length, 0, TRAIL_ENTRIES);
     const int* xs = play.trail_x + row_start(play.step);
     const int* ys = play.trail_y + row_start(play.step);
-    // Each segment once, later ones over earlier ones; at a corner two
-    // neighbours overlap in the middle of the move. Held, the whole body
-    // reaches the display as one batch, still in this order.
-    al_hold_bitmap_drawing(true);
-    for (int m = 0; m < play.length; ++m)
-        draw_sprite_scaled(segment, xs[m], ys[m], cell_size, cell_size);
-    al_hold_bitmap_drawing(false);
+    std::copy_n(xs, scene.body_length, scene.body_x);
+    std::copy_n(ys, scene.body_length, scene.body_y);
+    // Entries past the body are 0, so that two scenes of one picture are
+    // equal byte for byte.
+    for (int m = scene.body_length; m < shown_before; ++m)
+        scene.body_x[m] = scene.body_y[m] = 0;
 }
 
-void draw_pending_segment(const PlayState& play)
+void note_pending_segment(PlayState& play)
 {
+    PlayScene& scene = play.scene;
+    scene.pending_segments = scene.pending_x = scene.pending_y = 0;
     if (play.length < 1)
         return;
     const int col = column_of_x(play.head_x);
@@ -92,18 +96,17 @@ void draw_pending_segment(const PlayState& play)
     // first pixel; one moving right or down is still in its start cell, so
     // the destination is the next one over.
     const bool into_food[] = {
-        (play.moving_left == 1 || play.moving_up == 1) && board_cell(col, row) == CELL_FOOD,
-        play.moving_right == 1 && board_cell(col + 1, row) == CELL_FOOD,
-        play.moving_down == 1 && board_cell(col, row + 1) == CELL_FOOD,
+        (play.motion == HEADING_LEFT || play.motion == HEADING_UP) && board_cell(col, row) == CELL_FOOD,
+        play.motion == HEADING_RIGHT && board_cell(col + 1, row) == CELL_FOOD,
+        play.motion == HEADING_DOWN && board_cell(col, row + 1) == CELL_FOOD,
     };
     // Where the tail stood when the move began: the snake looks grown while
     // it travels into the food, and after the bite that place is its last
     // segment.
-    const SpriteRect segment = sprite_rect(SPR_BODY);
-    const int x = (play.trail_x + row_start(0))[play.length];
-    const int y = (play.trail_y + row_start(0))[play.length];
-    for (bool pending : into_food) {
-        if (pending)
-            draw_sprite_scaled(segment, x, y, cell_size, cell_size);
-    }
+    for (bool pending : into_food)
+        scene.pending_segments += pending ? 1 : 0;
+    if (scene.pending_segments == 0)
+        return;
+    scene.pending_x = (play.trail_x + row_start(0))[play.length];
+    scene.pending_y = (play.trail_y + row_start(0))[play.length];
 }

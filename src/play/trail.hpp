@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 
 // The body: one short history of head positions per pixel phase of a move.
 
@@ -18,5 +18,7 @@ void push_trail(PlayState& play, int phase, int x, int y);
 
 void clear_start_cell(PlayState& play);
 void mark_body_cells(PlayState& play);
-void draw_body(const PlayState& play);
-void draw_pending_segment(const PlayState& play);
+// What the picture shows of the body, before the head moves on, and of the
+// segment to come, once it has.
+void note_body(PlayState& play);
+void note_pending_segment(PlayState& play);

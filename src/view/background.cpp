@@ -283,12 +283,12 @@ static void draw_backdrop()
                           BOARD_COLS * cell_size, BOARD_ROWS * cell_size, 0);
 }
 
-void draw_walls()
+void draw_walls(const BoardCells& board)
 {
     const SpriteRect wall = sprite_rect(SPR_WALL);
     for (int row = 0; row < BOARD_ROWS; ++row)
         for (int col = 0; col < BOARD_COLS; ++col)
-            if (Board[col][row] == CELL_WALL)
+            if (board[col][row] == CELL_WALL)
                 draw_sprite_scaled(wall, cell_left(col), cell_top(row), cell_size, cell_size);
 }
 
@@ -342,10 +342,9 @@ static void draw_level_count(int level_count)
                   level_count);
 }
 
-void compose_play_background(int level_count)
+void compose_play_background(int level_count, const BoardCells& board)
 {
     const bool labyrinth = variant == VARIANT_LABYRINTH;
-    clear_board();
     replace_background_picture();
     draw_side_column(labyrinth ? LABYRINTH_COLUMN : CLASSIC_COLUMN);
     if (labyrinth)
@@ -353,9 +352,7 @@ void compose_play_background(int level_count)
     else
         draw_board_frame();
     draw_backdrop();
-    if (labyrinth) {
-        load_level();
-        draw_walls();
-    }
+    if (labyrinth)
+        draw_walls(board);
     al_set_target_bitmap(screen_target);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "world/board.hpp"
+
 // Everything on the play screen that does not change during a play, drawn
-// once into screen_background. Also empties the board and, in the
-// labyrinth, loads the current level into it.
-void compose_play_background(int level_count);
+// once into screen_background, the labyrinth's walls as `board` has them.
+void compose_play_background(int level_count, const BoardCells& board);
 // How many compositions were made so far: each is a picture of its own.
 long background_compositions();
 
@@ -18,5 +19,5 @@ struct Panel {
 // left as it is. Drawn into screen_background as a composition is.
 void compose_board_screen(const Panel* panels, int panel_count);
 
-// The walls of the board, each where its cell lies.
-void draw_walls();
+// The walls of a board, each where its cell lies.
+void draw_walls(const BoardCells& board);

@@ -9,7 +9,7 @@
 #include "host/translation.hpp"
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
-#include "view/pictures_by_state.hpp"
+#include "world/play_state.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 
@@ -52,13 +52,13 @@ static ALLEGRO_COLOR clock_colour(int seconds, int running)
     return running ? al_map_rgb(66, 222, 66) : al_map_rgb(60, 160, 60);
 }
 
-void draw_clock(const int* clock_seconds, int clock_running)
+void draw_clock(int clock_seconds, int clock_running)
 {
     const ClockLayout& at = variant == VARIANT_LABYRINTH ? LABYRINTH_CLOCK : CLASSIC_CLOCK;
     // After a time-up the countdown runs on below zero while its display
     // lasts; the clock stays at 00:00 instead of printing a minus sign into
     // its digits.
-    const int shown = std::max(*clock_seconds, 0);
+    const int shown = std::max(clock_seconds, 0);
     const int minutes = shown / SECONDS_PER_MINUTE;
     const int seconds = shown % SECONDS_PER_MINUTE;
     const ALLEGRO_COLOR colour = clock_colour(shown, clock_running);
@@ -77,18 +77,15 @@ constexpr int COUNT_X = 85;
 constexpr int ITEM_COUNT_Y = 255;
 constexpr int FOOD_COUNT_Y = 292;
 
-void draw_items(int& total)
+void draw_items(const BoardCells& board, int item_count, int food_count)
 {
-    const int items = count_cells(CELL_ITEM);
-    const int food = count_cells(CELL_FOOD);
     if (!items_already_on_screen()) {
-        draw_board_items();
-        keep_items_in_layer();
+        draw_board_items(board);
+        keep_items_in_layer(board);
     }
     const ALLEGRO_COLOR light = al_map_rgb(222, 222, 222);
-    draw_number(font_medium, light, COUNT_X, ITEM_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", items);
-    draw_number(font_medium, light, COUNT_X, FOOD_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", food);
-    total = items + food;
+    draw_number(font_medium, light, COUNT_X, ITEM_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", item_count);
+    draw_number(font_medium, light, COUNT_X, FOOD_COUNT_Y, ALLEGRO_ALIGN_CENTRE, "%d", food_count);
 }
 
 // Between the two food icons of the classic top panel.

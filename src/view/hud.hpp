@@ -1,9 +1,11 @@
 #pragma once
 
-// What the frame draws into the side column every frame.
-void draw_clock(const int* clock_seconds, int clock_running);
-// Draws the labyrinth's items and food and counts them into `total`.
-void draw_items(int& total);
+#include "world/board.hpp"
+
+// What a picture of play draws into the side column.
+void draw_clock(int clock_seconds, int clock_running);
+// The labyrinth's items and food on `board`, and their counts.
+void draw_items(const BoardCells& board, int item_count, int food_count);
 void draw_lives_row(int lives);
 void draw_level_caption(int level_number);
 void draw_length_counter(int length);

@@ -16,13 +16,13 @@ static bool is_collectible(int code) { return code == CELL_ITEM || code == CELL_
 // What the layer shows of a cell: its item or food, or nothing.
 static int shown_in_layer(int code) { return is_collectible(code) ? code : CELL_EMPTY; }
 
-static bool layer_holds_the_board()
+static bool layer_holds(const BoardCells& board)
 {
     if (!layer_matches_background)
         return false;
     for (int col = 0; col < BOARD_COLS; ++col) {
         for (int row = 0; row < BOARD_ROWS; ++row) {
-            if (layer_cells[col][row] != shown_in_layer(Board[col][row]))
+            if (layer_cells[col][row] != shown_in_layer(board[col][row]))
                 return false;
         }
     }
@@ -32,9 +32,9 @@ static bool layer_holds_the_board()
 // The background is opaque, so it is copied rather than blended: every
 // pixel comes out the same, and the rasteriser need not read the picture
 // beneath it, the largest single cost of a frame drawn in software.
-void draw_play_background(bool items_may_be_included)
+void draw_play_background(bool items_may_be_included, const BoardCells& board)
 {
-    layer_shown = items_may_be_included && layer_holds_the_board();
+    layer_shown = items_may_be_included && layer_holds(board);
     if (drawing_unseen())
         return;
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
@@ -51,7 +51,7 @@ bool items_already_on_screen()
     return shown;
 }
 
-void draw_board_items()
+void draw_board_items(const BoardCells& board)
 {
     const SpriteRect item = cell_sized(SPR_ITEM);
     const SpriteRect food = cell_sized(SPR_FOOD);
@@ -60,7 +60,7 @@ void draw_board_items()
     al_hold_bitmap_drawing(true);
     for (int row = 0; row < BOARD_ROWS; ++row) {
         for (int col = 0; col < BOARD_COLS; ++col) {
-            const int code = Board[col][row];
+            const int code = board[col][row];
             if (is_collectible(code))
                 draw_sprite(code == CELL_FOOD ? food : item, cell_left(col), cell_top(row));
         }
@@ -68,7 +68,7 @@ void draw_board_items()
     al_hold_bitmap_drawing(false);
 }
 
-void keep_items_in_layer()
+void keep_items_in_layer(const BoardCells& board)
 {
     const int width = al_get_bitmap_width(screen_background);
     const int height = al_get_bitmap_height(screen_background);
@@ -81,11 +81,11 @@ void keep_items_in_layer()
     ALLEGRO_BITMAP* const target = al_get_target_bitmap();
     al_set_target_bitmap(layer);
     al_draw_bitmap(screen_background, 0, 0, 0);
-    draw_board_items();
+    draw_board_items(board);
     al_set_target_bitmap(target);
     for (int col = 0; col < BOARD_COLS; ++col)
         for (int row = 0; row < BOARD_ROWS; ++row)
-            layer_cells[col][row] = shown_in_layer(Board[col][row]);
+            layer_cells[col][row] = shown_in_layer(board[col][row]);
     layer_matches_background = true;
 }
 

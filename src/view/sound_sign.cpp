@@ -78,7 +78,7 @@ static void keep_what_lies_under_sign(ALLEGRO_BITMAP* picture)
     al_set_target_bitmap(picture);
 }
 
-static void draw_sign_into(ALLEGRO_BITMAP* picture)
+static void draw_sign_into(ALLEGRO_BITMAP* picture, int sign)
 {
     keep_what_lies_under_sign(picture);
     const float right = SIGN_LEFT + SIGN_WIDTH - 1;
@@ -88,19 +88,19 @@ static void draw_sign_into(ALLEGRO_BITMAP* picture)
     al_draw_rounded_rectangle(SIGN_LEFT, SIGN_TOP, right, bottom, SIGN_CORNER_RADIUS, SIGN_CORNER_RADIUS,
                               al_map_rgb(60, 160, 60), SIGN_FRAME_WIDTH);
     al_draw_text(font_small, al_map_rgb(190, 190, 150), SIGN_LEFT + SIGN_WIDTH / 2, SIGN_TEXT_TOP,
-                 ALLEGRO_ALIGN_CENTRE, translate(settings.muted ? SOUND_OFF_TEXT : SOUND_ON_TEXT));
+                 ALLEGRO_ALIGN_CENTRE, translate(sign == SIGN_SOUND_OFF ? SOUND_OFF_TEXT : SOUND_ON_TEXT));
     sign_drawn = under_sign != nullptr;
 }
 
 // A frame drawn where nobody looks leaves the picture on screen, and what
 // the sign covers there, as they were.
-void draw_sound_sign()
+void draw_sound_sign(int sign)
 {
     if (drawing_unseen())
         return;
     sign_drawn = false;
-    if (sign_due())
-        draw_sign_into(al_get_target_bitmap());
+    if (sign != SIGN_NONE)
+        draw_sign_into(al_get_target_bitmap(), sign);
 }
 
 int sound_sign_shown()
@@ -110,7 +110,7 @@ int sound_sign_shown()
     return settings.muted ? SIGN_SOUND_OFF : SIGN_SOUND_ON;
 }
 
-void erase_sound_sign()
+static void erase_sound_sign()
 {
     if (!sign_drawn)
         return;
@@ -134,7 +134,7 @@ void follow_sound_sign_in_wait()
     al_set_target_bitmap(shown);
     erase_sound_sign();
     if (due)
-        draw_sign_into(shown);
+        draw_sign_into(shown, settings.muted ? SIGN_SOUND_OFF : SIGN_SOUND_ON);
     al_set_target_bitmap(target);
     show_again_during_wait();
 }

@@ -20,10 +20,9 @@ enum SoundSign : int {
 };
 int sound_sign_shown();
 
-// The sign while it shows, drawn last into a frame's picture (what lies
-// under it kept, so that a wait can take the sign off again), and taken off.
-void draw_sound_sign();
-void erase_sound_sign();
+// A sign as sound_sign_shown() named it, drawn last into a picture (what
+// lies under it kept, so that a wait can take the sign off again).
+void draw_sound_sign(int sign);
 
 // A pass of a wait, which draws nothing else: M is followed, and the sign
 // put on or taken off the picture on screen when its time comes.

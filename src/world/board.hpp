@@ -26,6 +26,8 @@ enum CellCode : int {
 // Plain ints rather than CellCode: the level file may hold any integer and
 // the board keeps what it reads.
 extern int Board[BOARD_COLS][BOARD_ROWS];
+// A board's codes, as the board holds them or as a picture shows them.
+using BoardCells = int[BOARD_COLS][BOARD_ROWS];
 
 enum Variant : int {
     VARIANT_NONE = 0,

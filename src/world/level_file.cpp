@@ -69,6 +69,15 @@ void load_level()
     read_level(levels, level);
 }
 
+int set_up_board()
+{
+    static int setups = 0;
+    clear_board();
+    if (variant == VARIANT_LABYRINTH)
+        load_level();
+    return ++setups;
+}
+
 // Only a regular file is opened: a pipe in its place would hold the open,
 // and a directory would be measured as a few empty levels. Its bytes are
 // read as they are: Windows' text mode would take the CR of each CR LF

@@ -33,6 +33,10 @@ bool game_levels_in_play();
 
 int count_levels();
 void load_level();
+// A new play or attempt: the board emptied and, in the labyrinth, the
+// current level loaded into it. Returns the set-up's number, counted over
+// the run from 1: the picture composes one background for each.
+int set_up_board();
 
 int count_levels_in(const char* path);
 // Overwrites the cells it manages to read; a failed read leaves the rest.

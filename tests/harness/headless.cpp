@@ -155,7 +155,8 @@ int run_frames(HeadlessPlay& game, int frames)
 {
     int done = 0;
     while (done < frames && run_frame(game.play))
-        ++done;
+        if (game.play.stage == STAGE_FRAME && game.play.hold_steps == 0)
+            ++done;
     return done;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/play_state.hpp"
+#include "world/play_state.hpp"
 #include "world/geometry.hpp"
 
 // The game without a window: Allegro with its drawing add-ons, the real
@@ -41,7 +41,8 @@ struct HeadlessPlay {
 void start_play(HeadlessPlay& game, const VariantGeometry& geometry, const char* saved = nullptr);
 
 // Runs frames until one ends the loop or `frames` have run; returns how many
-// frames ran to their flip.
+// frames ran to their end. A frame is one step of the frame loop, or
+// several where it holds its picture for a rest or waits for a key.
 int run_frames(HeadlessPlay& game, int frames);
 
 // The pixel of the headless screen at (x, y), as 0..255 channels.

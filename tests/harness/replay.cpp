@@ -41,8 +41,10 @@ std::string full_dump(const HeadlessPlay& game)
     for (const auto& [key, value] : replay_state(game))
         out << key << '=' << value << ' ';
     const PlayState& p = game.play;
-    out << p.last_tick << ' ' << p.moving_left << p.moving_right << p.moving_up << p.moving_down << ' '
-        << p.lock_left << p.lock_right << p.lock_up << p.lock_down << ' ' << p.head_col << ' ' << p.head_row << '\n';
+    out << p.last_tick << ' ' << p.motion << ' ';
+    for (bool lock : p.locks)
+        out << lock;
+    out << ' ' << p.head_col << ' ' << p.head_row << '\n';
     for (std::size_t i = 0; i < game.trail_x.size(); ++i)
         out << game.trail_x[i] << ',' << game.trail_y[i] << ' ';
     out << '\n' << host.now << ' ' << host.polls << ' ' << host.flips << ' ' << host.idles << ' ' << host.readings;

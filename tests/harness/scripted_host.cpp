@@ -77,6 +77,8 @@ void host_idle(double longest, double latest)
 // Exact: the virtual clock has no scheduler to overshoot.
 void host_wait_until(double moment)
 {
+    if (host.on_wait)
+        host.on_wait();
     host.slept_until.push_back(moment);
     host.now = std::max(host.now, moment);
 }

@@ -95,6 +95,8 @@ struct ScriptedHost {
     std::function<void()> on_flip;
     std::function<void()> on_poll;
     std::function<void()> on_reading;
+    // At every sleep on the clock, before it.
+    std::function<void()> on_wait;
 
     long polls = 0;
     long flips = 0;

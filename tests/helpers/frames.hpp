@@ -70,6 +70,19 @@ inline void start_classic_with_food(HeadlessPlay& game, int food_col = 0, int fo
     game.play.food_placed = 1;
 }
 
+// The board-fill between two labyrinth attempts, stepped tile by tile to its
+// last (or to where an ending session cuts it short, and the frame ends):
+// the play stands where the wait for Enter leaves it, its picture not yet
+// finished.
+inline void fill_board(HeadlessPlay& game)
+{
+    game.play.stage = STAGE_BOARD_FILL;
+    game.play.scene.fill_tiles = 0;
+    game.play.scene.finished = 0;
+    while (game.play.stage == STAGE_BOARD_FILL && game.play.scene.fill_tiles < BOARD_CELLS && run_frame(game.play)) {
+    }
+}
+
 // Puts a resting head on a cell; the next frame's update_head_cell finds it.
 inline void place_head(PlayState& play, int col, int row)
 {

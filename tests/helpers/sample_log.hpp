@@ -14,20 +14,18 @@
 
 namespace snake {
 
-using SoundEvent = void (*)();
-
 struct NamedSound {
     SoundEvent play;
     const char* name;
 };
 
 inline const NamedSound SOUND_EVENTS[] = {
-    {play_eat, "eat"},
-    {play_pickup, "pickup"},
-    {play_crash, "crash"},
-    {play_level_cleared, "level cleared"},
-    {play_time_up, "time up"},
-    {play_life_lost, "life lost"},
+    {SOUND_EAT, "eat"},
+    {SOUND_PICKUP, "pickup"},
+    {SOUND_CRASH, "crash"},
+    {SOUND_LEVEL_CLEARED, "level cleared"},
+    {SOUND_TIME_UP, "time up"},
+    {SOUND_LIFE_LOST, "life lost"},
 };
 
 // What `event` starts, learnt from the event itself; the host's log is
@@ -36,7 +34,7 @@ inline SampleStart signature_of(SoundEvent event)
 {
     const std::vector<SampleStart> logged = host.samples;
     host.samples.clear();
-    event();
+    play_sound(event);
     const SampleStart signature = host.samples.empty() ? SampleStart{} : host.samples.back();
     host.samples = logged;
     return signature;

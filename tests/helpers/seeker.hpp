@@ -19,14 +19,14 @@ struct SteerDirection {
     int d_col;
     int d_row;
     int key;
-    int PlayState::*lock;
+    Direction direction;
 };
 
 constexpr SteerDirection STEER_DIRECTIONS[] = {
-    {-1, 0, ALLEGRO_KEY_LEFT, &PlayState::lock_left},
-    {1, 0, ALLEGRO_KEY_RIGHT, &PlayState::lock_right},
-    {0, -1, ALLEGRO_KEY_UP, &PlayState::lock_up},
-    {0, 1, ALLEGRO_KEY_DOWN, &PlayState::lock_down},
+    {-1, 0, ALLEGRO_KEY_LEFT, DIRECTION_LEFT},
+    {1, 0, ALLEGRO_KEY_RIGHT, DIRECTION_RIGHT},
+    {0, -1, ALLEGRO_KEY_UP, DIRECTION_UP},
+    {0, 1, ALLEGRO_KEY_DOWN, DIRECTION_DOWN},
 };
 
 // The index in STEER_DIRECTIONS of the first step of a shortest way from
@@ -60,7 +60,7 @@ inline int first_step_to_nearest_target(const PlayState& play)
             const int next_row = row + STEER_DIRECTIONS[d].d_row;
             if (board_cell(next_col, next_row) > highest_free || first[next_col][next_row] != -2)
                 continue;
-            if (at_start && play.*STEER_DIRECTIONS[d].lock == 1)
+            if (at_start && play.locks[STEER_DIRECTIONS[d].direction])
                 continue;
             first[next_col][next_row] = at_start ? d : first[col][row];
             queue.emplace_back(next_col, next_row);

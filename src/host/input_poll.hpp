@@ -1,0 +1,8 @@
+#pragma once
+
+#include "world/input_record.hpp"
+
+// The poll of a step of play, and the one record the rules read of it.
+void poll_input(InputRecord& input);
+// A step that polls no key still learns that the session is ending.
+void follow_session_end(InputRecord& input);

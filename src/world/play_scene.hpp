@@ -1,0 +1,68 @@
+#pragma once
+
+#include "world/board.hpp"
+
+// One trail row per pixel phase of a move, one entry per body segment.
+constexpr int TRAIL_ENTRIES = BOARD_CELLS;
+
+// What the picture of a step shows of its play, written down by the rules
+// at the moment the step reaches each piece, so that the picture, drawn
+// after every rule of the step, still shows the item the head picks up in
+// this step and the body where it stood before the head moved on. The
+// picture reads nothing else of the play, and the record that decides
+// whether a new picture is due is this scene: a value drawn but not
+// written here cannot be.
+//
+// Plain ints only: scenes are compared byte for byte, and ints leave no
+// padding between them.
+struct PlayScene {
+    int variant;
+    int level_count;
+    // The board set-up whose composition the background shows (0: the
+    // background as it stands), and whether the item layer may stand in for
+    // it (an attempt whose board was set up before this step).
+    int background;
+    int items_layer_allowed;
+    // The labyrinth's side column and the board's items and food as the
+    // step found them, before the head took any.
+    int lives_row;
+    int level_caption;
+    int item_count;
+    int food_count;
+    int board[BOARD_COLS][BOARD_ROWS];
+    // The classic food, where it lies.
+    int food_shown;
+    int food_col;
+    int food_row;
+    // The body at the phase of the move the step began with, tail last.
+    int body_length;
+    int body_x[TRAIL_ENTRIES];
+    int body_y[TRAIL_ENTRIES];
+    // The head once it has moved, grown by `head_grown` while an outcome
+    // shows.
+    int head_heading;
+    int head_x;
+    int head_y;
+    int head_grown;
+    // The segment to come, shown while the head travels into food.
+    int pending_segments;
+    int pending_x;
+    int pending_y;
+    int length_counter_shown;
+    int length_counter;
+    // The outcome's banner at its size, and a lost life's glow or a cleared
+    // level's shadow in the lives row.
+    int banner;
+    int banner_size;
+    int life_effect;
+    int life_effect_lives;
+    int life_effect_frames;
+    // The board-fill between two attempts: how many tiles cover the board.
+    int fill_tiles;
+    // The step ran to its end: the clock and the sound's sign are drawn.
+    int finished;
+    int clock_seconds;
+    int clock_running;
+    // The pause's veil over everything but the sound's sign.
+    int veiled;
+};
