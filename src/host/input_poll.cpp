@@ -6,6 +6,11 @@
 void poll_input(InputRecord& input)
 {
     host_poll_keyboard();
+    read_input_record(input);
+}
+
+void read_input_record(InputRecord& input)
+{
     for (int key = 1; key < ALLEGRO_KEY_MAX; ++key) {
         const auto bit = static_cast<std::size_t>(key);
         input.held.set(bit, host_key_down(key));

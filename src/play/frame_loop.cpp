@@ -6,6 +6,7 @@
 #include "host/session_signals.hpp"
 #include "play/play_step.hpp"
 #include "view/play_picture.hpp"
+#include "view/player_wait.hpp"
 #include "view/sound_sign.hpp"
 #include "view/sounds.hpp"
 
@@ -18,18 +19,23 @@ enum InputEnd : int {
     INPUT_LEFT = 3,
 };
 
-// A pass of a wait: its keys, the sound's sign meanwhile, and the sleep
-// until the next poll; or the wait's end, and the rules go on.
-static InputEnd pass_of_wait(const PlayState& play, const InputRecord& input)
+// A pass of a wait, as every wait for the player makes it: Enter, down at
+// the poll before, ends it before this one; the poll; Esc (and for the
+// pause an arrow) ends it; the sound's sign; the sleep until input. Once
+// it is over the rules go on, on the record of its last poll.
+static InputEnd pass_of_wait(const PlayState& play, InputRecord& input)
 {
-    if (!wait_ends_at_once(play, input)) {
-        follow_sound_sign_in_wait();
-        if (!wait_ends(input)) {
-            rest_between_polls();
-            return INPUT_WAITS;
-        }
-    }
+    PlayerWait wait;
+    wait.ends_before_poll = [&input] { return wait_ends(input); };
+    wait.look = [&] {
+        read_input_record(input);
+        return wait_ends_at_once(play, input) ? WAIT_ENDS : WAIT_GOES_ON;
+    };
+    wait.follows_sound_sign = true;
+    if (!wait_passes_once(wait))
+        return INPUT_WAITS;
     end_wait();
+    read_input_record(input);
     return INPUT_READY;
 }
 
@@ -49,10 +55,8 @@ static InputEnd read_input(PlayState& play)
             wait_for_poll_moment();
         return INPUT_READY;
     }
-    if (stage_waits_for_key(play.stage)) {
-        poll_input(input);
+    if (stage_waits_for_key(play.stage))
         return pass_of_wait(play, input);
-    }
     // Tested before the poll: Esc acts in the frame after the one that saw
     // it, and an ending session at once.
     if (key_held(input, ALLEGRO_KEY_ESCAPE) || session_ending())
@@ -114,6 +118,7 @@ static void keep_picture(double rest)
 
 static bool run_step(PlayState& play, bool pictured)
 {
+    // 1. The input.
     switch (read_input(play)) {
     case INPUT_LEFT:
         return false;
@@ -125,37 +130,36 @@ static bool run_step(PlayState& play, bool pictured)
     case INPUT_READY:
         break;
     }
-    // A picture that shows an outcome, or the pause's veil, is drawn
-    // whatever its time.
-    bool frame_step = play.stage == STAGE_FRAME;
+    // A frame's own step asks the step clock whether to draw its picture;
+    // one that shows an outcome, or the pause's veil, is drawn whatever its
+    // time.
+    const bool frame_step = play.stage == STAGE_FRAME;
     const bool outcome_shown = play.outcome != OUTCOME_NONE;
-    for (;;) {
-        StepAsks asks{};
-        // 2. The rules.
-        const StepEnd end = step_play(play, play.last_input, asks);
-        carry_out(play, asks);
-        switch (end) {
-        case STEP_LEFT:
-            return false;
-        case STEP_SHOWN:
-            show_picture(play, asks.frame_rest, frame_step, outcome_shown, pictured);
-            return true;
-        case STEP_KEPT:
-            keep_picture(asks.frame_rest);
-            return true;
-        case STEP_PAUSE_BEGINS:
-            show_picture(play, 0.0, frame_step, true, pictured);
-            [[fallthrough]];
-        case STEP_WAIT_BEGINS:
-            begin_wait();
-            // Enter already down in this step's poll ends the wait at once.
-            if (!wait_ends(play.last_input))
-                return true;
-            end_wait();
-            frame_step = false;
-            break;
-        }
+    // 2. The rules.
+    StepAsks asks{};
+    const StepEnd end = step_play(play, play.last_input, asks);
+    carry_out(play, asks);
+    // 3. The picture, and 4. its present.
+    switch (end) {
+    case STEP_LEFT:
+        return false;
+    case STEP_SHOWN:
+        show_picture(play, asks.frame_rest, frame_step, outcome_shown, pictured);
+        return true;
+    case STEP_KEPT:
+        keep_picture(asks.frame_rest);
+        return true;
+    case STEP_PAUSE_BEGINS:
+        show_picture(play, 0.0, frame_step, true, pictured);
+        begin_wait();
+        return true;
+    case STEP_WAIT_BEGINS:
+        // Enter already down in this step's poll ends the wait at its
+        // first pass, before a poll.
+        begin_wait();
+        return true;
     }
+    return true;
 }
 
 bool run_frame(PlayState& play) { return run_step(play, true); }

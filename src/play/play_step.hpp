@@ -13,9 +13,8 @@ enum StepEnd : int {
     // asks for: the frame holds it for a rest of its rhythm, or a pause
     // has shown it already.
     STEP_KEPT = 1,
-    // A wait for a key begins. The next step polls for it; where the
-    // record of this one ends it already (Enter held), the loop ends the
-    // wait and the rules go on in this same step.
+    // A wait for a key begins: the next steps are its passes, and the
+    // rules go on at the step that ends it.
     STEP_WAIT_BEGINS = 2,
     // The same, once the pause's veiled picture is shown.
     STEP_PAUSE_BEGINS = 3,

@@ -8,22 +8,29 @@
 
 static bool session_left() { return session_ending() || window_close_requested(); }
 
-void wait_for_player(const PlayerWait& wait)
+bool wait_passes_once(const PlayerWait& wait)
 {
     const auto session_over = [&wait] { return wait.ends_with_session && session_left(); };
     const auto ends_before_poll = [&] { return session_over() || (wait.ends_before_poll && wait.ends_before_poll()); };
+    if (ends_before_poll())
+        return true;
+    host_poll_keyboard();
+    if (session_over())
+        return true;
+    const WaitAnswer answer = wait.look();
+    if (answer == WAIT_ENDS)
+        return true;
+    if (wait.follows_sound_sign && answer == WAIT_GOES_ON)
+        follow_sound_sign_in_wait();
+    if (!ends_before_poll())
+        rest_between_polls();
+    return false;
+}
+
+void wait_for_player(const PlayerWait& wait)
+{
     begin_wait();
-    while (!ends_before_poll()) {
-        host_poll_keyboard();
-        if (session_over())
-            break;
-        const WaitAnswer answer = wait.look();
-        if (answer == WAIT_ENDS)
-            break;
-        if (wait.follows_sound_sign && answer == WAIT_GOES_ON)
-            follow_sound_sign_in_wait();
-        if (!ends_before_poll())
-            rest_between_polls();
+    while (!wait_passes_once(wait)) {
     }
     end_wait();
 }

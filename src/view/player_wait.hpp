@@ -34,3 +34,7 @@ struct PlayerWait {
 };
 
 void wait_for_player(const PlayerWait& wait);
+// One pass of that loop, for a wait that is a stage of a play and takes a
+// step of the frame loop a pass (begin_wait before the first pass and
+// end_wait after the last are the caller's): true once the wait is over.
+bool wait_passes_once(const PlayerWait& wait);
