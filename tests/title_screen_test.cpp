@@ -15,6 +15,7 @@
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/pixels.hpp"
 #include "helpers/records.hpp"
 #include "helpers/text_band.hpp"
 #include "view/assets.hpp"
@@ -29,7 +30,7 @@ using namespace snake;
 // The fades blend the whole picture 163 times; where only the choice
 // matters they go to a one-pixel screen.
 TitleChoice run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target,
-                           const Records& records = Records{})
+                           const Records& records = Records{}, TitleEntry entry = TITLE_FADES_IN)
 {
     ALLEGRO_BITMAP* const screen = screen_target;
     screen_target = target;
@@ -40,10 +41,29 @@ TitleChoice run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* 
     al_clear_to_color(al_map_rgb(0, 0, 0));
     for (const KeySet& held : polls)
         host.script.push_back(held);
-    const TitleChoice choice = run_title_screen(records);
+    const TitleChoice choice = run_title_screen(records, entry);
     screen_target = screen;
     al_set_target_bitmap(screen_target);
     return choice;
+}
+
+// Back from the editor the title is there at once, in one picture: the
+// very one the fade-in leaves, whatever the editor left on the screen. F4
+// goes to the editor at once too, with no fade-out.
+TEST(TitleScreen, BackFromTheEditorTheTitleIsThereAtOnce)
+{
+    const KeySet f4 = keys({ALLEGRO_KEY_F4});
+    ASSERT_EQ(run_title_with({f4}), TITLE_EDIT);
+    EXPECT_EQ(host.flips, 35) << "the fade-in, and no fade-out";
+    const std::uint64_t faded_in = digest_of(screen_target);
+    reset_host();
+    al_destroy_bitmap(screen_background);
+    al_set_target_bitmap(screen_target);
+    al_clear_to_color(al_map_rgb(200, 200, 200));
+    host.script.push_back(f4);
+    ASSERT_EQ(run_title_screen(Records{}, TITLE_AT_ONCE), TITLE_EDIT);
+    EXPECT_EQ(host.flips, 1);
+    EXPECT_EQ(digest_of(screen_target), faded_in) << "the fade-in's picture, over black";
 }
 
 TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
@@ -74,7 +94,8 @@ TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
         EXPECT_EQ(board_x, c.board_x);
         EXPECT_EQ(board_y, c.board_y);
         EXPECT_EQ(host.polls, c.polls_done);
-        EXPECT_EQ(host.flips, 35 + 128) << "fade-in and fade-out run in full";
+        EXPECT_EQ(host.flips, c.choice == TITLE_EDIT ? 35 : 35 + 128)
+            << "fade-in and fade-out run in full; the editor comes at once";
     }
     al_destroy_bitmap(one_pixel);
 }

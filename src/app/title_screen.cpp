@@ -152,6 +152,27 @@ static void fade_in()
     }
 }
 
+// The fade-in's steps drawn one over the other over black, and only their
+// end shown: the title the fade-in leaves, with no wait for it.
+static void build_up()
+{
+    if (session_ending())
+        return;
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    for (int i = 0; i < FADE_IN_FRAMES; ++i)
+        draw_title_tinted(al_map_rgba(fade_in_light(i), fade_in_light(i), fade_in_light(i), fade_in_light(i)));
+    show_frame();
+    sound_sign_painted_over();
+}
+
+static void bring_up(TitleEntry entry)
+{
+    if (entry == TITLE_FADES_IN)
+        fade_in();
+    else
+        build_up();
+}
+
 // Each frame keeps (n - 1)/255 of what is on screen: black to the eye.
 static void fade_out()
 {
@@ -226,23 +247,22 @@ static TitleChoice wait_for_variant()
     return choice;
 }
 
-// Back from the settings the title comes up from black as at the start, in
-// the language and naming the levels the settings may have changed.
-TitleChoice run_title_screen(const Records& records)
+// Back from the settings the title is there again at once, in the
+// language and naming the levels the settings may have changed.
+TitleChoice run_title_screen(const Records& records, TitleEntry entry)
 {
     compose_title_picture(records);
-    fade_in();
+    bring_up(entry);
     TitleChoice choice = wait_for_variant();
     while (choice == TITLE_SETTINGS) {
         run_settings_screen();
         follow_level_choice();
         al_destroy_bitmap(screen_background);
         compose_title_picture(records);
-        al_clear_to_color(al_map_rgb(0, 0, 0));
-        fade_in();
-        sound_sign_painted_over();
+        build_up();
         choice = wait_for_variant();
     }
-    fade_out();
+    if (choice != TITLE_EDIT)
+        fade_out();
     return choice;
 }
