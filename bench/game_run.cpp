@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -97,4 +98,42 @@ bool GameScreen::crash_banner() const
     double rgb[3];
     mean(354, 305, 20, 30, rgb);
     return rgb[0] > 150 && rgb[1] < 90 && rgb[2] < 90;
+}
+
+void run(const std::vector<std::string>& command)
+{
+    const pid_t child = start(command, "");
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+}
+
+void key(const char* how, const char* name) { run({"xdotool", how, name}); }
+
+void tap(const char* name)
+{
+    key("keydown", name);
+    sleep_for(0.1);
+    key("keyup", name);
+}
+
+bool GameScreen::editor_panels() const { return brightness(0, 0, 160, 160) > 0.05; }
+
+bool wait_for(const std::function<bool()>& shown, double seconds)
+{
+    for (const double deadline = monotonic_seconds() + seconds; monotonic_seconds() < deadline;) {
+        if (shown())
+            return true;
+        sleep_for(0.002);
+    }
+    return false;
+}
+
+bool ended(pid_t pid, double seconds)
+{
+    for (const double deadline = monotonic_seconds() + seconds; monotonic_seconds() < deadline;) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return true;
+        sleep_for(0.002);
+    }
+    return false;
 }

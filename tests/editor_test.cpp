@@ -24,6 +24,7 @@
 #include "helpers/scoped_swaps.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/session_signals.hpp"
+#include "host/window_events.hpp"
 #include "view/background.hpp"
 #include "view/hud.hpp"
 #include "world/geometry.hpp"
@@ -271,6 +272,30 @@ TEST_F(EditorPolls, LeavingWithUnsavedChangesAsksFirst)
     EXPECT_TRUE(left);
     EXPECT_EQ(exit, EDITOR_BACK);
     EXPECT_FALSE(fs::exists(editor.set.path)) << "left without saving";
+}
+
+// The close button with changes unsaved asks too, and Esc answers it as it
+// answers Esc's own question: the editor stays, and so does the window,
+// until the button is pressed again.
+TEST_F(EditorPolls, EscTakesTheCloseButtonBack)
+{
+    poll(NOTHING, at_cell(4, 4, true));
+    poll();
+    ask_to_close_window();
+    poll();
+    EXPECT_EQ(editor.dialog, DIALOG_CLOSE);
+    press({ALLEGRO_KEY_ESCAPE});
+    poll();
+    EXPECT_EQ(editor.dialog, DIALOG_NONE);
+    EXPECT_FALSE(left);
+    EXPECT_FALSE(window_close_requested());
+    ask_to_close_window();
+    poll();
+    EXPECT_EQ(editor.dialog, DIALOG_CLOSE);
+    press({ALLEGRO_KEY_N});
+    withdraw_close_request();
+    EXPECT_TRUE(left);
+    EXPECT_EQ(exit, EDITOR_GAME_ENDS);
 }
 
 TEST_F(EditorPolls, TAndPAskForTestPlayAndThePlanner)

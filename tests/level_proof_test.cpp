@@ -31,8 +31,8 @@ LevelGrid fair_level()
 
 // Walls across rows 2 to 12 with one gap each, at alternate ends: the only
 // way up from the start winds through every row, 143 moves to the item in
-// the top-left corner, a little more than level 1's 95 seconds.
-LevelGrid winding_level()
+// the top-left corner, a little more than 95 seconds.
+LevelGrid winding_level(int item_col = 0)
 {
     LevelGrid grid = empty_grid();
     for (int row = 2; row <= 12; row += 2)
@@ -41,7 +41,7 @@ LevelGrid winding_level()
     // Row 12's gap at the left, row 10's at the right, and so on up.
     for (int row = 12; row >= 2; row -= 2)
         grid[row][(row / 2) % 2 == 0 ? 0 : BOARD_COLS - 1] = CELL_EMPTY;
-    grid[0][0] = CELL_ITEM;
+    grid[0][item_col] = CELL_ITEM;
     return grid;
 }
 
@@ -71,7 +71,7 @@ TEST(LevelProof, TheFourVerdicts)
         EXPECT_EQ(proof.problems.size(), c.problems) << c.what;
         EXPECT_EQ(!proof.route.empty(), c.route) << c.what;
         EXPECT_EQ(level_proven(proof), c.proven) << c.what;
-        EXPECT_EQ(proof.countdown_seconds, 95) << c.what;
+        EXPECT_EQ(proof.countdown_seconds, 90) << c.what << ": a fresh game's clock";
     }
     LevelProof walled = look_at_level(walled_in, 1);
     ASSERT_EQ(walled.problems.size(), 1u);
@@ -85,6 +85,27 @@ TEST(LevelProof, TheFourVerdicts)
     LevelProof later = look_at_level(winding_level(), 2);
     plan_level(later, winding_level());
     EXPECT_TRUE(level_proven(later));
+}
+
+// A level is proven against the time its first try gets: the first level
+// a fresh game's 90 seconds (a restart of it would have 95), every later
+// one its allowance, handed on by the clear before. A clear in 91.4
+// seconds is no proof on level 1.
+TEST(LevelProof, TheCountdownIsTheFirstTrys)
+{
+    const LevelGrid needs_91_seconds = winding_level(6);
+    const struct {
+        int level;
+        int countdown;
+        bool proven;
+    } cases[] = {{1, 90, false}, {2, 100, true}, {3, 105, true}};
+    for (const auto& c : cases) {
+        LevelProof proof = look_at_level(needs_91_seconds, c.level);
+        plan_level(proof, needs_91_seconds);
+        EXPECT_EQ(proof.countdown_seconds, c.countdown) << "level " << c.level;
+        EXPECT_EQ(route_seconds(proof), 92) << "level " << c.level;
+        EXPECT_EQ(level_proven(proof), c.proven) << "level " << c.level;
+    }
 }
 
 TEST(LevelProof, APlannerGivenNoTimeGivesUp)

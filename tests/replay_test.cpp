@@ -178,7 +178,7 @@ void check_level_replay(int n, int levels)
 
     const ReplayRun run = played(replay);
     ASSERT_GT(run.clear_frame, 0) << "the level is not cleared";
-    EXPECT_LE(run.clear_frame, static_cast<long>(level_allowance(n)) * FRAMES_PER_SECOND);
+    EXPECT_LE(run.clear_frame, static_cast<long>(first_try_allowance(n)) * FRAMES_PER_SECOND);
     if (n == levels) {
         EXPECT_TRUE(run.loop_ended) << "clearing the last level ends the game";
         EXPECT_EQ(level, n);

@@ -76,7 +76,7 @@ TEST_F(SettingsScreen, F3OnTheTitleOpensThemAndEscLetGoOfGoesBack)
     EXPECT_EQ(variant, VARIANT_CLASSIC) << "Esc held on leaving the settings does not leave the title";
     EXPECT_EQ(settings.turns, TURNS_HELD);
     EXPECT_NE(saved().find("turns = held"), std::string::npos) << saved();
-    EXPECT_GE(host.flips, 35 + 35 + 128) << "the title fades in again from black";
+    EXPECT_GE(host.flips, 35 + 1 + 128) << "the title is there again at once";
 }
 
 TEST_F(SettingsScreen, TheVolumeIsHeardAsItChangesAndUnmutes)

@@ -36,7 +36,7 @@ using namespace snake;
 // The fades blend the whole picture 163 times; where only the choice
 // matters they go to a one-pixel screen.
 TitleChoice run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* target = screen_target,
-                           const Records& records = Records{})
+                           const Records& records = Records{}, TitleEntry entry = TITLE_FADES_IN)
 {
     ALLEGRO_BITMAP* const screen = screen_target;
     screen_target = target;
@@ -47,10 +47,29 @@ TitleChoice run_title_with(std::initializer_list<KeySet> polls, ALLEGRO_BITMAP* 
     al_clear_to_color(al_map_rgb(0, 0, 0));
     for (const KeySet& held : polls)
         host.script.push_back(held);
-    const TitleChoice choice = run_title_screen(records);
+    const TitleChoice choice = run_title_screen(records, entry);
     screen_target = screen;
     al_set_target_bitmap(screen_target);
     return choice;
+}
+
+// Back from the editor the title is there at once, in one picture: the
+// very one the fade-in leaves, whatever the editor left on the screen. F4
+// goes to the editor at once too, with no fade-out.
+TEST(TitleScreen, BackFromTheEditorTheTitleIsThereAtOnce)
+{
+    const KeySet f4 = keys({ALLEGRO_KEY_F4});
+    ASSERT_EQ(run_title_with({f4}), TITLE_EDIT);
+    EXPECT_EQ(host.flips, 35) << "the fade-in, and no fade-out";
+    const std::uint64_t faded_in = digest_of(screen_target);
+    reset_host();
+    al_destroy_bitmap(screen_background);
+    al_set_target_bitmap(screen_target);
+    al_clear_to_color(al_map_rgb(200, 200, 200));
+    host.script.push_back(f4);
+    ASSERT_EQ(run_title_screen(Records{}, TITLE_AT_ONCE), TITLE_EDIT);
+    EXPECT_EQ(host.flips, 1);
+    EXPECT_EQ(digest_of(screen_target), faded_in) << "the fade-in's picture, over black";
 }
 
 TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
@@ -81,7 +100,8 @@ TEST(TitleScreen, TheFirstVariantKeyOfAPollChooses)
         EXPECT_EQ(board_x, c.board_x);
         EXPECT_EQ(board_y, c.board_y);
         EXPECT_EQ(host.polls, c.polls_done);
-        EXPECT_EQ(host.flips, 35 + 128) << "fade-in and fade-out run in full";
+        EXPECT_EQ(host.flips, c.choice == TITLE_EDIT ? 35 : 35 + 128)
+            << "fade-in and fade-out run in full; the editor comes at once";
     }
     al_destroy_bitmap(one_pixel);
 }
@@ -96,7 +116,7 @@ TEST(TitleScreen, EveryKeyCountsAsItGoesDownAndNoneHeldFromBefore)
     struct Case {
         const char* what;
         std::vector<KeySet> script;
-        KeySet tapped;      // during the last fade-in
+        KeySet tapped;      // during the last fade-in, or as the title comes back
         long tapped_flips;  // flips before the tap
         TitleChoice choice;
         int variant;
@@ -106,8 +126,8 @@ TEST(TitleScreen, EveryKeyCountsAsItGoesDownAndNoneHeldFromBefore)
         {"F1 tapped in the fade-in", {}, keys({ALLEGRO_KEY_F1}), 10, TITLE_PLAY, VARIANT_CLASSIC, 1},
         {"F2 tapped in the fade-in", {}, keys({ALLEGRO_KEY_F2}), 34, TITLE_PLAY, VARIANT_LABYRINTH, 1},
         {"Esc tapped in the fade-in", {}, ESCAPE, 1, TITLE_LEAVE, VARIANT_NONE, 1},
-        {"F1 tapped in the fade-in after the settings", {F3, ESCAPE, NOTHING}, keys({ALLEGRO_KEY_F1}), 35 + 1 + 10,
-         TITLE_PLAY, VARIANT_CLASSIC, 4},
+        {"F1 tapped as the title comes back at once after the settings", {F3, ESCAPE, NOTHING},
+         keys({ALLEGRO_KEY_F1}), 35 + 1 + 1, TITLE_PLAY, VARIANT_CLASSIC, 4},
         {"F1 held from the settings into the title, then F2",
          {F3, keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_F1}), keys({ALLEGRO_KEY_F1}), keys({ALLEGRO_KEY_F1}), NOTHING,
           keys({ALLEGRO_KEY_F2})},

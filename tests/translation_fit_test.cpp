@@ -150,7 +150,7 @@ const Placed PLACED_TEXTS[] = {
     {"Zapisać zmiany przed wyjściem?", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
     {"T – tak, usuń     N – nie", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
     {"T – tak     N – nie, wyjdź bez nich     Esc – wróć", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
-    {"T – tak     N – nie", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
+    {"T – tak     N – nie     Esc – wróć", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
     {"Twoje zestawy poziomów", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
     {"Poziomy gry", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
     {"+ nowy, pusty zestaw", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},

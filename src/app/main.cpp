@@ -9,6 +9,7 @@
 #include "app/startup.hpp"
 #include "app/title_screen.hpp"
 #include "edit/editor.hpp"
+#include "host/process_end.hpp"
 #include "play/frame_loop.hpp"
 #include "world/board.hpp"
 #include "world/geometry.hpp"
@@ -27,17 +28,17 @@ int main(int argc, char** argv)
     if (command.edit) {
         run_editor(command.edit_file);
         close_game();
-        return 0;
+        end_process(0);
     }
     RecordKeeper record_keeper = load_record_keeper();
     // The editor comes back to the title; the title leads to one play.
-    for (;;) {
+    for (TitleEntry entry = TITLE_FADES_IN;; entry = TITLE_AT_ONCE) {
         follow_level_choice();
-        if (run_title_screen(record_keeper.records) != TITLE_EDIT)
+        if (run_title_screen(record_keeper.records, entry) != TITLE_EDIT)
             break;
         if (run_editor("") == EDITOR_GAME_ENDS) {
             close_game();
-            return 0;
+            end_process(0);
         }
         select_variant(NO_GEOMETRY);
     }
@@ -58,5 +59,5 @@ int main(int argc, char** argv)
         settle_finished_game(play);
     }
     shutdown_game(play.lives, play.clock_seconds);
-    return 0;
+    end_process(0);
 }

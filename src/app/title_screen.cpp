@@ -161,6 +161,25 @@ static void fade_in()
     }
 }
 
+// The fade-in's steps drawn one over the other over black, and only their
+// end shown: the title the fade-in leaves, with no wait for it.
+static void build_up()
+{
+    if (session_ending())
+        return;
+    for (int i = 0; i < FADE_IN_FRAMES; ++i)
+        draw_title_tinted(al_map_rgba(fade_in_light(i), fade_in_light(i), fade_in_light(i), fade_in_light(i)));
+    show_frame();
+}
+
+static void bring_up(TitleEntry entry)
+{
+    if (entry == TITLE_FADES_IN)
+        fade_in();
+    else
+        build_up();
+}
+
 // Each frame keeps (n - 1)/255 of what is on screen: black to the eye.
 static void fade_out()
 {
@@ -241,26 +260,28 @@ static TitleChoice wait_for_variant()
 }
 
 // The title comes up from black every time, whatever the screen showed
-// before it (the editor's list, the settings), in the language and naming
-// the levels the settings may have changed.
-static TitleChoice show_title(const Records& records)
+// before it (the editor's list, the settings): fading in as the game
+// starts, there at once when the player comes back to it, in the language
+// and naming the levels the settings may have changed.
+static TitleChoice show_title(const Records& records, TitleEntry entry)
 {
     compose_title_picture(records);
     al_clear_to_color(al_map_rgb(0, 0, 0));
-    fade_in();
+    bring_up(entry);
     sound_sign_painted_over();
     return wait_for_variant();
 }
 
-TitleChoice run_title_screen(const Records& records)
+TitleChoice run_title_screen(const Records& records, TitleEntry entry)
 {
-    TitleChoice choice = show_title(records);
+    TitleChoice choice = show_title(records, entry);
     while (choice == TITLE_SETTINGS) {
         run_settings_screen();
         follow_level_choice();
         al_destroy_bitmap(screen_background);
-        choice = show_title(records);
+        choice = show_title(records, TITLE_AT_ONCE);
     }
-    fade_out();
+    if (choice != TITLE_EDIT)
+        fade_out();
     return choice;
 }

@@ -9,9 +9,16 @@ enum TitleChoice : int {
     TITLE_EDIT = 3,      // F4: the level editor
 };
 
-// Composes the title picture, fades it in, waits for F1, F2, F4 or Esc (or
-// the pad buttons that stand for them, named by a line while a pad is
-// there) and fades out. F3 opens the settings, and the title comes back
-// after them. The first credit line shows the records; a last line names
+// How the title comes up: at the start of the run it fades in; back from
+// the editor or the settings it is there at once, the same picture.
+enum TitleEntry : int {
+    TITLE_FADES_IN = 0,
+    TITLE_AT_ONCE = 1,
+};
+
+// Composes the title picture, brings it up, waits for F1, F2, F4 or Esc
+// (or the pad buttons that stand for them, named by a line while a pad is
+// there) and fades out, but for F4: the editor comes at once. F3 opens the
+// settings, and the title comes back after them. The first credit line shows the records; a last line names
 // the player's set F2 plays, when it plays one.
-TitleChoice run_title_screen(const Records& records);
+TitleChoice run_title_screen(const Records& records, TitleEntry entry = TITLE_FADES_IN);

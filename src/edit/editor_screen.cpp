@@ -276,7 +276,7 @@ void draw_editor_dialog(const LevelEditor& editor)
         draw_dialog(translate("Zapisać zmiany?"), translate("T – tak     N – nie, wyjdź bez nich     Esc – wróć"));
         break;
     case DIALOG_CLOSE:
-        draw_dialog(translate("Zapisać zmiany przed wyjściem?"), translate("T – tak     N – nie"));
+        draw_dialog(translate("Zapisać zmiany przed wyjściem?"), translate("T – tak     N – nie     Esc – wróć"));
         break;
     case DIALOG_NONE:
         break;

@@ -149,7 +149,10 @@ bool handle_dialog(LevelEditor& editor, bool& left, EditorExit& exit)
             exit = leaving;
             return true;
         }
-        if (editor.dialog == DIALOG_LEAVE && pressed(keys, ALLEGRO_KEY_ESCAPE)) {
+        // Esc stays in the editor; a window that was closing stays open.
+        if (pressed(keys, ALLEGRO_KEY_ESCAPE)) {
+            if (editor.dialog == DIALOG_CLOSE)
+                withdraw_close_request();
             editor.dialog = DIALOG_NONE;
             return true;
         }

@@ -18,7 +18,8 @@ enum EditorDialog : int {
     DIALOG_DELETE_LEVEL = 2,
     // Unsaved changes and Esc: save, leave without, or stay.
     DIALOG_LEAVE = 3,
-    // The window is closing: save or not, then the game ends.
+    // The window is closing: save or not, then the game ends; or Esc, and
+    // the window stays open.
     DIALOG_CLOSE = 4,
 };
 

@@ -21,7 +21,7 @@ void play_level_test(const EditedSet& set)
     start_play_state(play, count_levels(), trail_x, trail_y);
     play.heading = HEADING_NONE;
     play.lives = FRESH_PROGRESS.lives;
-    play.clock_seconds = level_allowance(tested);
+    play.clock_seconds = first_try_allowance(tested);
     // The play's keys are the player's, as in any play.
     use_player_keys(settings.action_keys);
     // A cleared level moves the play on to the next one: the test ends

@@ -58,7 +58,7 @@ bool handle_window_events()
     while (window_events && al_get_next_event(window_events, &event)) {
         switch (event.type) {
         case ALLEGRO_EVENT_DISPLAY_CLOSE:
-            close_requested = true;
+            ask_to_close_window();
             break;
         case ALLEGRO_EVENT_DISPLAY_RESIZE:
             take_picture_off_back_buffer();
@@ -103,6 +103,10 @@ bool handle_window_events()
 }
 
 bool window_close_requested() { return close_requested; }
+
+void ask_to_close_window() { close_requested = true; }
+
+void withdraw_close_request() { close_requested = false; }
 
 HeldKeys take_keys_gone_down()
 {

@@ -24,6 +24,10 @@ void watch_gamepads();
 // True when what the window shows is no longer the picture.
 bool handle_window_events();
 bool window_close_requested();
+// What the close button does, and the request taken back: the player,
+// asked what to do with unsaved changes, chose to stay.
+void ask_to_close_window();
+void withdraw_close_request();
 // The keys that went down, and whether the window lost the keyboard focus
 // (or was minimised), since the last time these were taken.
 HeldKeys take_keys_gone_down();

@@ -13,7 +13,7 @@ LevelProof look_at_level(const LevelGrid& grid, int level_number)
             proof.items += code == CELL_ITEM;
             proof.food += code == CELL_FOOD;
         }
-    proof.countdown_seconds = level_allowance(level_number);
+    proof.countdown_seconds = first_try_allowance(level_number);
     return proof;
 }
 

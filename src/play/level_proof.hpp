@@ -32,7 +32,8 @@ struct LevelProof {
 };
 
 // The quick part: the board's own problems and its pieces, for level
-// number `level_number` of its set (the countdown grows with it).
+// number `level_number` of its set (the countdown of its first try grows
+// with it).
 LevelProof look_at_level(const LevelGrid& grid, int level_number);
 // The planner's part: a good part of a second on a large level, and on a
 // board crowded with food minutes, unless it is given `seconds_allowed`.

@@ -33,3 +33,11 @@ constexpr int level_allowance(int level_number)
 {
     return LABYRINTH_BASE_SECONDS + LABYRINTH_SECONDS_PER_LEVEL * level_number;
 }
+
+// The countdown a level's first try gets: the first level comes with a
+// fresh game's clock, every later one with its allowance, handed on by the
+// clear before it. What a level is proven against and tested with.
+constexpr int first_try_allowance(int level_number)
+{
+    return level_number == FRESH_PROGRESS.level ? FRESH_PROGRESS.clock_seconds : level_allowance(level_number);
+}

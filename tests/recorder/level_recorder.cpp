@@ -37,7 +37,7 @@ bool record_level(int n, int level_count, const std::string& path)
         return refuse(n, "the planner finds no route; make the level kinder, or prove it otherwise");
     const std::string moves = route_text(route);
 
-    const long countdown_frames = static_cast<long>(level_allowance(n)) * FRAMES_PER_SECOND;
+    const long countdown_frames = static_cast<long>(first_try_allowance(n)) * FRAMES_PER_SECOND;
     std::size_t moves_made = 0;
     long clear_frame = 0;
     KeySet held;
