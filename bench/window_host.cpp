@@ -24,11 +24,12 @@ double take_slept_seconds()
 }
 
 double host_time() { return al_get_time(); }
-void host_idle(double longest, double latest)
+bool host_idle(double longest, double latest)
 {
     const double seconds = std::clamp(latest - al_get_time(), 0.0, longest);
     al_rest(seconds);
     slept += seconds;
+    return false;
 }
 
 void host_wait_until(double moment)

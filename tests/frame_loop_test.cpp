@@ -169,11 +169,12 @@ TEST(FrameLoop, FramesRestAMillisecondAtRestAndThreeWhileTheSnakeIsUnderWay)
         const double refresh = host.slept_until.back() + 1.0 / 120;
         host.slept_until.clear();
         const long readings = host.readings;
+        const long idles = host.idles;
         hold_keys(NOTHING);
         ASSERT_EQ(run_frames(game, 1), 1);
-        ASSERT_EQ(host.slept_until.size(), 3u) << "the poll's moment, the rest, then the wait for the next refresh";
-        EXPECT_GT(host.slept_until[0], refresh) << "the poll as late as the picture allows";
-        EXPECT_NEAR(host.slept_until[1] - refresh, moving ? 0.003 : 0.001, 1e-9);
+        ASSERT_EQ(host.slept_until.size(), 2u) << "the rest, then the wait for the next refresh";
+        EXPECT_EQ(host.idles, idles + 1) << "the sleep until the poll's moment, or a key";
+        EXPECT_NEAR(host.slept_until[0] - refresh, moving ? 0.003 : 0.001, 1e-9);
         EXPECT_LE(host.readings - readings, 3) << "no spin";
         EXPECT_EQ(game.play.clock_running, moving ? 1 : 0);
     }

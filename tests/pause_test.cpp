@@ -83,7 +83,8 @@ TEST(Pause, SpaceAloneWaitsThroughItsReleaseForAnEndKey)
         EXPECT_EQ(run_frames(game, 1), 1) << "key " << end_key;
         EXPECT_EQ(host.polls, 6) << "the frame's poll and the pause's five, key " << end_key;
         EXPECT_EQ(host.flips, 1) << "key " << end_key;
-        EXPECT_EQ(host.idles, 4) << "a rest after each poll that does not end the pause";
+        EXPECT_EQ(host.idles, 1 + 4) << "the frame's sleep until its poll, and a rest after each poll that does "
+                                        "not end the pause";
     }
 }
 

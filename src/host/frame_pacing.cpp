@@ -25,12 +25,14 @@ constexpr double LONGEST_CATCH_UP = 0.25;
 // is better than a screen that stands still while the game catches up, yet
 // so few that a machine short of time can still afford them.
 constexpr long long MOST_REFRESHES_WITHOUT_PICTURE = 8;
-// A frame of play polls as late as its picture allows, so that a key
-// reaches the screen as soon as a loop that draws at its next tick would
-// show it: what its drawing takes (as measured) and this margin before its
-// flip. Never less than the floor: on a machine that draws in next to no
-// time the poll then keeps one place in the refresh, whatever the
-// measurements' jitter, and the clock's seconds fall on the same steps.
+// A frame of play polls as late as its picture allows: what its drawing
+// takes (as measured) and this margin before its flip. Never less than
+// the floor: on a machine that draws in next to no time the poll then
+// keeps one place in the refresh, whatever the measurements' jitter, and
+// the clock's seconds fall on the same steps. A key that comes before
+// then wakes the frame at once, and its picture is flipped as soon as it
+// is drawn: a key reaches the screen sooner than a loop that draws at its
+// next tick shows it.
 constexpr double POLL_MARGIN = 0.001;
 constexpr double POLL_LEAD_FLOOR = 0.002;
 // How quickly the estimate of a picture's drawing follows what it measures.
@@ -61,6 +63,9 @@ static bool picture_left_out = false;
 // This step's picture is on screen already.
 static bool step_unchanged = false;
 static long changes_count = 0;
+// The frame was woken before its poll's moment by a key (or other news):
+// its picture goes on screen the moment it is drawn.
+static bool flip_when_drawn = false;
 // The step's one reading of the clock, taken as it starts, before any rule
 // of its own reads the clock.
 static bool step_begun = false;
@@ -80,6 +85,7 @@ void reset_frame_pacing()
 {
     refreshes_started = false;
     step_begun = false;
+    flip_when_drawn = false;
     step_late = picture_left_out = measuring = step_unchanged = false;
     ++changes_count;
     drawing_estimate = 0.0;
@@ -117,12 +123,16 @@ void step_rest(double seconds)
     host_wait_until(step_clock);
 }
 
-void wait_for_poll_moment()
+void wait_for_poll_moment(bool woken_by_news)
 {
     if (!refreshes_started)
         return;
     const double flip_asked = refresh_moment(refresh_reached()) - FRAME_SLOT / 2;
-    host_wait_until(flip_asked - std::max(POLL_LEAD_FLOOR, drawing_estimate + POLL_MARGIN));
+    const double poll_moment = flip_asked - std::max(POLL_LEAD_FLOOR, drawing_estimate + POLL_MARGIN);
+    if (woken_by_news)
+        flip_when_drawn = host_idle(FRAME_SLOT, poll_moment);
+    else
+        host_wait_until(poll_moment);
 }
 
 void begin_step_on_clock()
@@ -197,6 +207,8 @@ static void present_at_refresh(bool drawn)
 {
     const bool unchanged = step_unchanged;
     step_unchanged = false;
+    const bool at_once = flip_when_drawn;
+    flip_when_drawn = false;
     if (!refreshes_started) {
         flip_new_picture();
         refresh_origin = step_clock = host_time();
@@ -223,7 +235,8 @@ static void present_at_refresh(bool drawn)
     step_late = false;
     if (picture_left_out)
         return;
-    host_wait_until(refresh - FRAME_SLOT / 2);
+    if (!at_once)
+        host_wait_until(refresh - FRAME_SLOT / 2);
     flip_new_picture();
     last_refresh_shown = last_refresh;
 }

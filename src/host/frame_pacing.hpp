@@ -22,8 +22,10 @@ void show_frame();
 
 // A frame of play sleeps before its poll until the latest moment from
 // which its picture, drawn as quickly as it has been lately, is finished
-// for its flip: a key then reaches the picture as soon as it can.
-void wait_for_poll_moment();
+// for its flip, or, `woken_by_news`, until a key comes before then, whose
+// picture is then flipped the moment it is drawn: a key reaches the screen
+// as soon as it can.
+void wait_for_poll_moment(bool woken_by_news);
 // A frame of play reads the clock for its picture as it starts, before its
 // rules do (the game clock's tick): the moment it would start to draw on
 // the reference. The answer comes later, from draw_this_step or

@@ -20,10 +20,11 @@
 // Sleeps until the clock has reached `moment`, neither sooner nor much
 // later (the step clock's rests and the flips' pacing: host/frame_pacing).
 void host_wait_until(double moment);
-// Sleeps between two polls of a wait until the keyboard, a pad or the
-// window has news: at most `longest`, and not past the moment `latest`
-// (where something the wait shows changes with time alone).
-void host_idle(double longest, double latest);
+// Sleeps between two polls of a wait, or before a frame's late poll, until
+// the keyboard, a pad or the window has news: at most `longest`, and not
+// past the moment `latest` (where something the wait shows changes with
+// time alone). True when news ended it.
+bool host_idle(double longest, double latest);
 // Polls the keyboard and every gamepad: a pad's buttons and directions
 // count as the keys they stand for (host/pad_mapping), seen exactly where
 // a key would be.

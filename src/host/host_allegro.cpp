@@ -37,9 +37,9 @@ void host_wait_until(double moment)
         al_rest(moment - now);
 }
 
-void host_idle(double longest, double latest)
+bool host_idle(double longest, double latest)
 {
-    sleep_until_window_event(std::clamp(latest - al_get_time(), 0.0, longest));
+    return sleep_until_window_event(std::clamp(latest - al_get_time(), 0.0, longest));
 }
 
 // Every wait polls, so a window resized, switched or uncovered while the

@@ -137,10 +137,10 @@ std::string take_typed_text()
 }
 
 // The events stay in the queue for the next poll to handle.
-void sleep_until_window_event(double seconds)
+bool sleep_until_window_event(double seconds)
 {
     if (window_events)
-        al_wait_for_event_timed(window_events, nullptr, static_cast<float>(seconds));
-    else
-        al_rest(seconds);
+        return al_wait_for_event_timed(window_events, nullptr, static_cast<float>(seconds));
+    al_rest(seconds);
+    return false;
 }

@@ -39,5 +39,6 @@ std::string take_typed_text();
 // counts.
 int take_mouse_presses();
 // Sleeps until the window or the keyboard has an event to look at, at most
-// `seconds`: a wait then answers a key as soon as it goes down.
-void sleep_until_window_event(double seconds);
+// `seconds`: a wait then answers a key as soon as it goes down. True when
+// an event ended it.
+bool sleep_until_window_event(double seconds);

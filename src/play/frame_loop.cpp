@@ -52,7 +52,7 @@ static InputEnd read_input(PlayState& play)
         // A frame that held its picture goes on at the moment in the
         // refresh at which it began, so its sounds keep their gaps.
         if (play.stage != STAGE_BOARD_FILL)
-            wait_for_poll_moment();
+            wait_for_poll_moment(false);
         return INPUT_READY;
     }
     if (stage_waits_for_key(play.stage))
@@ -61,7 +61,7 @@ static InputEnd read_input(PlayState& play)
     // it, and an ending session at once.
     if (key_held(input, ALLEGRO_KEY_ESCAPE) || session_ending())
         return INPUT_LEFT;
-    wait_for_poll_moment();
+    wait_for_poll_moment(true);
     poll_input(input);
     follow_mute_key();
     begin_step_on_clock();

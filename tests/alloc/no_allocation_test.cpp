@@ -60,8 +60,7 @@ long allocations_in_steady_frames(const VariantGeometry& geometry, const KeySet&
     run_frames(game, 50);
     hold_keys(held, 400);
     host.samples.reserve(host.samples.size() + 4000);
-    // A frame sleeps three times: to its poll, its rest and its refresh.
-    host.slept_until.reserve(host.slept_until.size() + 4 * 400);
+    host.slept_until.reserve(host.slept_until.size() + 1000);
     const long before = allocations;
     run_frames(game, 400);
     return allocations - before;

@@ -68,10 +68,12 @@ double host_time()
     return host.now;
 }
 
-void host_idle(double longest, double latest)
+// The script has no news between its polls: an idle lasts its length.
+bool host_idle(double longest, double latest)
 {
     ++host.idles;
     host.now += std::clamp(latest - host.now, 0.0, longest);
+    return false;
 }
 
 // Exact: the virtual clock has no scheduler to overshoot.
