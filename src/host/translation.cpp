@@ -1,5 +1,7 @@
 #include "host/translation.hpp"
 
+#include <cstdio>
+
 #include "host/catalogs.hpp"
 #include "host/language_choice.hpp"
 #include "host/locale_settings.hpp"
@@ -14,6 +16,18 @@ static std::string catalogs;
 
 // The empty text is gettext's key to the catalog's header: it stays empty.
 const char* translate(const char* text) { return *text ? catalog_text(text) : text; }
+
+std::string translate_filled(const char* format, const std::string& words)
+{
+    const char* translated = translate(format);
+    const int length = std::snprintf(nullptr, 0, translated, words.c_str());
+    if (length < 0)
+        return words;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), translated, words.c_str());
+    text.pop_back();
+    return text;
+}
 
 bool has_catalog(const std::string& catalog_dir, const std::string& name)
 {

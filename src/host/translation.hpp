@@ -16,6 +16,9 @@ constexpr const char* translatable(const char* text) { return text; }
 // translation keeps the same directives; msgfmt --check holds to that.
 const char* translate(const char* text);
 
+// The translation of a format with one %s, filled in with `words`.
+std::string translate_filled(const char* format, const std::string& words);
+
 // Chooses the language from the environment (host/language_choice) among
 // the catalogs of `catalog_dir` and speaks it from then on.
 void start_translation(const std::string& catalog_dir);
