@@ -28,12 +28,12 @@ constexpr int FIRST_LINE_Y = 110;
 constexpr int LINE_PITCH = 24;
 // The lines that fit above the hints.
 constexpr int LINES_SHOWN = 19;
-constexpr int LABEL_X = 60;
-constexpr int SECTION_X = 40;
-constexpr int RECORD_X[2] = {400, 665};
+constexpr int LABEL_X = 50;
+constexpr int SECTION_X = 30;
+constexpr int RECORD_X[2] = {420, 660};
 constexpr int DATE_GAP = 10;
 // A set's name leaves room before the first record.
-constexpr int LABEL_WIDTH = RECORD_X[0] - LABEL_X - 20;
+constexpr int LABEL_WIDTH = RECORD_X[0] - LABEL_X - 15;
 constexpr int FIRST_HINT_Y = 615;
 constexpr int HINT_PITCH = 25;
 
@@ -43,7 +43,7 @@ constexpr const char* LABYRINTH_SECTION = translatable("WERSJA LABIRYNT");
 // TRANSLATORS: the records screen's line under a variant that has no record yet.
 constexpr const char* NO_RECORD_YET = translatable("jeszcze bez rekordu");
 // TRANSLATORS: the labyrinth's records of the game's own levels, beside those of the player's sets.
-constexpr const char* GAME_LEVELS = translatable("poziomy gry");
+constexpr const char* GAME_LEVELS = translatable("własne poziomy gry");
 constexpr const char* BACK_HINT = translatable("Esc – powrót");
 // TRANSLATORS: shown under the records while they are more than the screen holds.
 constexpr const char* SCROLL_HINT = translatable("Strzałki w górę i w dół – przewijanie");
@@ -102,6 +102,8 @@ std::vector<RecordsRow> records_rows(const Records& records)
     }
     if (rows.size() == 1)
         rows.push_back(no_record_row());
+    // A blank line between the variants.
+    rows.push_back(RecordsRow{});
     const std::size_t labyrinth_heading = rows.size();
     rows.push_back(heading_row(LABYRINTH_SECTION));
     add_labyrinth_row(rows, translate(GAME_LEVELS), records.labyrinth);

@@ -20,4 +20,6 @@ enum Outcome : int {
     OUTCOME_CRASHED = 2,
     OUTCOME_TIME_UP = 3,
     OUTCOME_GAME_END = 4,
+    // The last level of a set cleared: the game won, a banner of its own.
+    OUTCOME_WON = 5,
 };
