@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/classic_choice.hpp"
 #include "app/command_line.hpp"
 #include "app/levels_in_play.hpp"
 #include "app/play_setup.hpp"
@@ -75,6 +76,75 @@ TEST(CommandLine, TheGameTakesEditAndLevels)
         EXPECT_EQ(command.edit_file, c.edit_file) << shown;
         EXPECT_EQ(command.levels_file, c.levels_file) << shown;
     }
+}
+
+// The classic's options for the run, each once, beside --levels or alone;
+// a value out of its list, an option twice or beside --edit is refused.
+TEST(CommandLine, TheClassicsOptionsAreTakenForTheRun)
+{
+    struct Case {
+        std::vector<std::string> words;
+        bool read;
+        ClassicOptions options;
+        bool speed, edges, food;
+    };
+    const std::vector<Case> cases = {
+        {{"--speed", "3"}, true, {3, EDGES_WALLS, 1}, true, false, false},
+        {{"--edges", "open", "--food", "5", "--speed", "5"}, true, {5, EDGES_OPEN, 5}, true, true, true},
+        {{"--food", "1", "--levels", "zamki.txt"}, true, {1, EDGES_WALLS, 1}, false, false, true},
+        {{"--edges", "walls"}, true, {1, EDGES_WALLS, 1}, false, true, false},
+        {{"--speed", "0"}, false, {}, false, false, false},
+        {{"--speed", "6"}, false, {}, false, false, false},
+        {{"--speed", "x2"}, false, {}, false, false, false},
+        {{"--speed"}, false, {}, false, false, false},
+        {{"--edges", "wrap"}, false, {}, false, false, false},
+        {{"--food", "2"}, false, {}, false, false, false},
+        {{"--food", "3", "--food", "5"}, false, {}, false, false, false},
+        {{"--speed=3"}, false, {}, false, false, false},
+        {{"--edit", "--speed", "2"}, false, {}, false, false, false},
+        {{"--speed", "2", "--edit"}, false, {}, false, false, false},
+        {{"--levels", "a", "--levels", "b"}, false, {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CommandLine command;
+        std::string shown;
+        for (const std::string& word : c.words)
+            shown += word + " ";
+        EXPECT_EQ(read_words(c.words, command), c.read) << shown;
+        if (!c.read)
+            continue;
+        EXPECT_TRUE(command.classic == c.options) << shown;
+        EXPECT_EQ(command.classic_named[OPTION_SPEED], c.speed) << shown;
+        EXPECT_EQ(command.classic_named[OPTION_EDGES], c.edges) << shown;
+        EXPECT_EQ(command.classic_named[OPTION_FOOD], c.food) << shown;
+    }
+}
+
+// The options of the command line hold for the run and never reach the
+// settings file; one changed on screen is the player's and is kept, the
+// others staying as the file has them.
+TEST(CommandLine, TheRunsOptionsAreKeptOnlyWhenChangedOnScreen)
+{
+    const std::string file = sandbox_dir() + "/media/settings.ini";
+    std::filesystem::remove(file);
+    settings = DEFAULT_SETTINGS;
+    settings.classic.food = 3;
+    const bool named[CLASSIC_OPTION_COUNT] = {true, true, false};
+    use_command_line_options({4, EDGES_OPEN, 5}, named);
+    EXPECT_TRUE(classic_options_chosen() == (ClassicOptions{4, EDGES_OPEN, 3}));
+    keep_settings();
+    EXPECT_TRUE(load_settings_from(file.c_str()).classic == (ClassicOptions{1, EDGES_WALLS, 3}))
+        << file_contents(file);
+
+    change_classic_option(OPTION_SPEED, 1);
+    EXPECT_TRUE(classic_options_chosen() == (ClassicOptions{5, EDGES_OPEN, 3}));
+    EXPECT_TRUE(load_settings_from(file.c_str()).classic == (ClassicOptions{5, EDGES_WALLS, 3}))
+        << "the speed is the player's now, the edges still the run's alone: " << file_contents(file);
+
+    const bool none[CLASSIC_OPTION_COUNT] = {};
+    use_command_line_options({}, none);
+    settings = DEFAULT_SETTINGS;
+    std::filesystem::remove(file);
 }
 
 // A damaged set is refused before anything else happens, each problem on a

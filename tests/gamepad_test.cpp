@@ -70,8 +70,9 @@ TEST(GamepadMapping, ButtonsAndDirectionsHoldTheKeysTheyStandFor)
         {"Select: Esc and nothing else", pad_pressing({BTN_SELECT}), ESCAPE},
         {"west: F3, the settings", pad_pressing({BTN_WEST}), keys({ALLEGRO_KEY_F3})},
         {"the left shoulder: F4, the title's level editor", pad_pressing({BTN_TL}), keys({ALLEGRO_KEY_F4})},
+        {"the right shoulder: F5, the title's records", pad_pressing({BTN_TR}), keys({ALLEGRO_KEY_F5})},
         {"the other buttons stand for nothing",
-         pad_pressing({BTN_TR, BTN_TL2, BTN_TR2, BTN_MODE, BTN_THUMBL, BTN_THUMBR}), NOTHING},
+         pad_pressing({BTN_TL2, BTN_TR2, BTN_MODE, BTN_THUMBL, BTN_THUMBR}), NOTHING},
         {"two buttons at once", pad_pressing({BTN_EAST, BTN_START}), keys({ALLEGRO_KEY_F2, ALLEGRO_KEY_SPACE})},
         {"a stick resting off its centre", stick_at(0.25f, -0.28f), NOTHING},
         {"a stick just inside its dead zone", stick_at(0.39f, 0.0f), NOTHING},
@@ -183,8 +184,8 @@ TEST(GamepadTitle, AConnectedPadAddsOneLineUnderEverythingElse)
     run_title_with_pads({PadState{}}, {{pad_pressing({BTN_SELECT})}});
     const std::vector<int> rows = rows_differing(without_pad, screen_background);
     ASSERT_FALSE(rows.empty()) << "the line is drawn";
-    EXPECT_GE(rows.front(), 535);
-    EXPECT_LT(rows.back(), 562);
+    EXPECT_GE(rows.front(), 560);
+    EXPECT_LT(rows.back(), 587);
     // Centred, in the grey of the way out above it.
     const TextBand line = text_band(screen_background, rows.front(), rows.back() + 1);
     EXPECT_TRUE(line.grey);

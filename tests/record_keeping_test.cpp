@@ -8,6 +8,7 @@
 #include "app/kept_records.hpp"
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
+#include "helpers/records.hpp"
 #include "play/record_keeping.hpp"
 #include "world/local_date.hpp"
 #include "world/player_files.hpp"
@@ -33,15 +34,6 @@ RecordKeeper test_keeper()
     return {{}, test_today, store_for_test};
 }
 
-// One word a record: "-" for none, else value@date.
-std::string summary(const Records& records)
-{
-    std::string words;
-    for (const Record& record : records.kinds)
-        words += (words.empty() ? "" : " ") + (record.set ? std::to_string(record.value) + "@" + record.date : "-");
-    return words;
-}
-
 enum Event { CLASSIC_CRASH, LEVEL_STARTED, GAME_WON };
 
 TEST_F(RecordKeeping, ARecordIsSetBeatenButNeverEqualled)
@@ -57,7 +49,8 @@ TEST_F(RecordKeeping, ARecordIsSetBeatenButNeverEqualled)
     const std::string old = std::string("@") + OLD;
     const std::string now = std::string("@") + TODAY;
     const Case cases[] = {
-        {"the first classic crash sets both", -1, -1, -1, -1, CLASSIC_CRASH, 0, 3, "0@ 3@ - -"},
+        {"the first classic crash sets both", -1, -1, -1, -1, CLASSIC_CRASH, 1, 3, "1@ 3@ - -"},
+        {"a snake that ate nothing sets no length", -1, -1, -1, -1, CLASSIC_CRASH, 0, 3, "- 3@ - -"},
         {"a longer snake in a longer play", 5, 30, 4, -1, CLASSIC_CRASH, 6, 31, "6@ 31@ 4. -"},
         {"a longer snake in a shorter play", 5, 30, -1, -1, CLASSIC_CRASH, 7, 10, "7@ 30. - -"},
         {"a shorter snake in a longer play", 5, 30, -1, -1, CLASSIC_CRASH, 3, 40, "5. 40@ - -"},
@@ -77,9 +70,9 @@ TEST_F(RecordKeeping, ARecordIsSetBeatenButNeverEqualled)
         SCOPED_TRACE(c.name);
         RecordKeeper keeper = test_keeper();
         const int before[] = {c.length, c.seconds, c.level, c.won};
-        for (int kind = 0; kind < RECORD_KINDS; ++kind)
-            if (before[kind] >= 0)
-                keeper.records.kinds[kind] = {1, before[kind], OLD};
+        for (int which = 0; which < STANDARD_RECORDS; ++which)
+            if (before[which] >= 0)
+                standard_record(keeper.records, which) = {1, before[which], OLD};
         if (c.event == CLASSIC_CRASH)
             note_classic_crash(keeper, c.first, c.second);
         else if (c.event == LEVEL_STARTED)
@@ -94,11 +87,11 @@ TEST_F(RecordKeeping, ARecordIsSetBeatenButNeverEqualled)
             expected.replace(at, 1, date);
             at += date.size();
         }
-        EXPECT_EQ(summary(keeper.records), expected);
+        EXPECT_EQ(standard_summary(keeper.records), expected);
         const bool set = std::string(c.after).find('@') != std::string::npos;
         ASSERT_EQ(stored.size(), set ? 1u : 0u) << "written at once, and only for a record";
         if (set) {
-            EXPECT_EQ(summary(stored[0]), expected);
+            EXPECT_EQ(standard_summary(stored[0]), expected);
         }
     }
 }
@@ -124,12 +117,12 @@ TEST_F(RecordKeeping, AClassicCrashSetsTheRecordsOfItsOwnFrame)
     ASSERT_GT(seconds_at_crash, 0);
     const std::string at_crash = std::to_string(length_at_crash) + "@" + TODAY + " " +
                                  std::to_string(seconds_at_crash) + "@" + TODAY + " - -";
-    EXPECT_EQ(summary(keeper.records), at_crash);
+    EXPECT_EQ(standard_summary(keeper.records), at_crash);
     ASSERT_EQ(stored.size(), 1u);
 
     frames(game, NOTHING, 78);
     ASSERT_GT(game.play.clock_seconds, seconds_at_crash) << "the banner lasts past a tick";
-    EXPECT_EQ(summary(keeper.records), at_crash);
+    EXPECT_EQ(standard_summary(keeper.records), at_crash);
     ASSERT_TRUE(frame(game, ENTER));
     ASSERT_EQ(game.play.outcome, OUTCOME_NONE);
 
@@ -137,7 +130,7 @@ TEST_F(RecordKeeping, AClassicCrashSetsTheRecordsOfItsOwnFrame)
     place_head(game.play, 0, 5);
     ASSERT_TRUE(frame(game, LEFT));
     ASSERT_EQ(game.play.outcome, OUTCOME_CRASHED);
-    EXPECT_EQ(summary(keeper.records), at_crash);
+    EXPECT_EQ(standard_summary(keeper.records), at_crash);
     EXPECT_EQ(stored.size(), 1u);
 }
 
@@ -157,7 +150,7 @@ TEST_F(RecordKeeping, TheLevelRecordIsSetWhenALevelStarts)
     start_labyrinth_keeping(game, keeper);
     ASSERT_GE(game.level_count, 2);
     ASSERT_TRUE(frame(game));
-    EXPECT_EQ(summary(keeper.records), std::string("- - 1@") + TODAY + " -");
+    EXPECT_EQ(standard_summary(keeper.records), std::string("- - 1@") + TODAY + " -");
     ASSERT_TRUE(frame(game, R));
     ASSERT_TRUE(frame(game));
     EXPECT_EQ(stored.size(), 1u) << "level 1 again";
@@ -169,14 +162,14 @@ TEST_F(RecordKeeping, TheLevelRecordIsSetWhenALevelStarts)
     ASSERT_TRUE(frame(game, ENTER));
     ASSERT_EQ(level, 2);
     ASSERT_TRUE(frame(game));
-    EXPECT_EQ(summary(keeper.records), std::string("- - 2@") + TODAY + " -");
+    EXPECT_EQ(standard_summary(keeper.records), std::string("- - 2@") + TODAY + " -");
     EXPECT_EQ(stored.size(), 2u);
 
     // A save that resumes a level below the record leaves it.
     HeadlessPlay resumed;
     start_labyrinth_keeping(resumed, keeper, "1 5 90 ");
     ASSERT_TRUE(frame(resumed));
-    EXPECT_EQ(keeper.records.kinds[RECORD_LEVEL].value, 2);
+    EXPECT_EQ(keeper.records.labyrinth.kinds[RECORD_LEVEL].value, 2);
     EXPECT_EQ(stored.size(), 2u);
 }
 
@@ -208,7 +201,7 @@ TEST_F(RecordKeeping, OnlyAGameWonSetsTheWonRecord)
         clear_board();
         frames(game, NOTHING, 10);
         ASSERT_EQ(game.play.outcome, OUTCOME_GAME_END);
-        const Record& won = keeper.records.kinds[RECORD_WON_SECONDS_LEFT];
+        const Record& won = keeper.records.labyrinth.kinds[RECORD_WON_SECONDS_LEFT];
         EXPECT_EQ(won.set ? std::to_string(won.value) : "-", c.won);
         EXPECT_EQ(stored.size(), won.set ? 2u : 1u) << "level 1, then the game won";
     }
@@ -220,12 +213,12 @@ TEST_F(RecordKeeping, StoringKeepsTheBetterRecordsOfTheFile)
 {
     write_media_file("rekordy.txt", "klasyczny-waz 40 2026-01-01\nlabirynt-poziom 3 2026-01-01\nnowy-rekord 5 2026-01-01\n");
     Records mine;
-    mine.kinds[RECORD_SNAKE_LENGTH] = {1, 20, "2026-02-02"};
-    mine.kinds[RECORD_LEVEL] = {1, 6, "2026-02-02"};
+    mine.classic[0].kinds[RECORD_SNAKE_LENGTH] = {1, 20, "2026-02-02"};
+    mine.labyrinth.kinds[RECORD_LEVEL] = {1, 6, "2026-02-02"};
     store_records(mine);
     Records written;
     load_records_from(player_file(RECORDS_FILE_NAME).c_str(), written);
-    EXPECT_EQ(summary(written), "40@2026-01-01 - 6@2026-02-02 -");
+    EXPECT_EQ(standard_summary(written), "40@2026-01-01 - 6@2026-02-02 -");
     EXPECT_EQ(written.other_lines, std::vector<std::string>{"nowy-rekord 5 2026-01-01"});
 
     // A folder where the file should be: nothing is written, nothing stops.
@@ -234,6 +227,63 @@ TEST_F(RecordKeeping, StoringKeepsTheBetterRecordsOfTheFile)
     store_records(mine);
     EXPECT_TRUE(std::filesystem::is_directory(player_file(RECORDS_FILE_NAME)));
     std::filesystem::remove(player_file(RECORDS_FILE_NAME));
+}
+
+// What the play counts for decides where its records go: the category of
+// its options, the set of its levels; the others stay as they were.
+TEST_F(RecordKeeping, ARecordGoesToTheCategoryAndTheSetOfThePlay)
+{
+    RecordKeeper keeper = test_keeper();
+    keeper.records.classic[0].kinds[RECORD_SNAKE_LENGTH] = {1, 50, OLD};
+    keeper.classic_options = {3, EDGES_OPEN, 5};
+    note_classic_crash(keeper, 12, 40);
+    const ClassicRecords& fast = keeper.records.classic[classic_category(keeper.classic_options)];
+    EXPECT_EQ(word_of(fast.kinds[RECORD_SNAKE_LENGTH]), std::string("12@") + TODAY);
+    EXPECT_EQ(word_of(fast.kinds[RECORD_CLASSIC_SECONDS]), std::string("40@") + TODAY);
+    EXPECT_EQ(standard_summary(keeper.records), std::string("50@") + OLD + " - - -");
+
+    keeper.level_set = "Zamki";
+    note_level_started(keeper, 3);
+    note_game_won(keeper, 17);
+    const LabyrinthRecords* castles = labyrinth_records(keeper.records, "Zamki");
+    ASSERT_NE(castles, nullptr);
+    EXPECT_EQ(word_of(castles->kinds[RECORD_LEVEL]), std::string("3@") + TODAY);
+    EXPECT_EQ(word_of(castles->kinds[RECORD_WON_SECONDS_LEFT]), std::string("17@") + TODAY);
+    EXPECT_EQ(standard_summary(keeper.records), std::string("50@") + OLD + " - - -");
+    EXPECT_EQ(stored.size(), 3u);
+
+    // The sets kept are many, not without end: one more keeps nothing and
+    // stops nothing.
+    for (std::size_t i = keeper.records.sets.size(); i < MOST_SETS_WITH_RECORDS; ++i)
+        keeper.records.sets.push_back({"zestaw " + std::to_string(i), {}});
+    keeper.level_set = "jeden za dużo";
+    note_level_started(keeper, 5);
+    EXPECT_EQ(labyrinth_records(keeper.records, "jeden za dużo"), nullptr);
+    EXPECT_EQ(stored.size(), 3u);
+}
+
+// A second game of the player wrote records of other categories and sets
+// meanwhile: each better one stays beside this game's own.
+TEST_F(RecordKeeping, StoringMergesTheCategoriesAndSetsOfAnotherGame)
+{
+    write_media_file("rekordy.txt",
+                     "klasyczny-waz-tempo2-sciany-jedzenie1 30 2026-01-01\n"
+                     "klasyczny-czas-tempo2-sciany-jedzenie1 99 2026-01-01\n"
+                     "zestaw-poziom 9 2026-01-01 Zamki\n"
+                     "zestaw-poziom 2 2026-01-01 Łąki\n");
+    Records mine;
+    const int second_speed = classic_category({2, EDGES_WALLS, 1});
+    mine.classic[second_speed].kinds[RECORD_SNAKE_LENGTH] = {1, 35, "2026-02-02"};
+    labyrinth_records(mine, "Zamki")->kinds[RECORD_LEVEL] = {1, 4, "2026-02-02"};
+    store_records(mine);
+    Records written;
+    load_records_from(player_file(RECORDS_FILE_NAME).c_str(), written);
+    EXPECT_EQ(word_of(written.classic[second_speed].kinds[RECORD_SNAKE_LENGTH]), "35@2026-02-02");
+    EXPECT_EQ(word_of(written.classic[second_speed].kinds[RECORD_CLASSIC_SECONDS]), "99@2026-01-01");
+    ASSERT_EQ(written.sets.size(), 2u);
+    EXPECT_EQ(word_of(labyrinth_records(written, "Zamki")->kinds[RECORD_LEVEL]), "9@2026-01-01");
+    EXPECT_EQ(word_of(labyrinth_records(written, "Łąki")->kinds[RECORD_LEVEL]), "2@2026-01-01");
+    remove_media_file("rekordy.txt");
 }
 
 TEST_F(RecordKeeping, TheMachinesDateIsADateTheFileHolds)

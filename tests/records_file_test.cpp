@@ -8,29 +8,22 @@
 #include "helpers/full_disk.hpp"
 #include "helpers/pipes_and_links.hpp"
 #include "helpers/temporaries.hpp"
+#include "helpers/records.hpp"
 #include "world/records_file.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using namespace snake;
 
 std::string path_of(const char* name) { return sandbox_dir() + "/media/" + name; }
-
-// What a file holds, one word a record: "-" for none, else value@date.
-std::string summary(const Records& records)
-{
-    std::string words;
-    for (const Record& record : records.kinds)
-        words += (words.empty() ? "" : " ") + (record.set ? std::to_string(record.value) + "@" + record.date : "-");
-    return words;
-}
 
 Records read_fixture(const std::string& bytes)
 {
     write_media_file("records-under-test.txt", bytes);
     Records records;
-    records.kinds[RECORD_LEVEL] = {1, 99, "2000-01-01"};
+    records.labyrinth.kinds[RECORD_LEVEL] = {1, 99, "2000-01-01"};
     load_records_from(path_of("records-under-test.txt").c_str(), records);
     return records;
 }
@@ -89,7 +82,7 @@ TEST(RecordsFile, EachLineThatReadsIsARecordAndNoOtherIs)
                   "4@2026-01-02 - 3@2026-01-02 -"},
          }) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(summary(read_fixture(c.bytes)), c.expected);
+        EXPECT_EQ(standard_summary(read_fixture(c.bytes)), c.expected);
     }
 }
 
@@ -103,17 +96,17 @@ TEST(RecordsFile, WhatIsNoRegularFileOrTooLargeHoldsNoRecords)
     for (const fs::path& path : {dir / "missing", dir / "directory", dir / "pipe"}) {
         SCOPED_TRACE(path.string());
         Records records;
-        records.kinds[RECORD_LEVEL] = {1, 99, "2000-01-01"};
+        records.labyrinth.kinds[RECORD_LEVEL] = {1, 99, "2000-01-01"};
         load_records_from(path.string().c_str(), records);
-        EXPECT_EQ(summary(records), "- - - -");
+        EXPECT_EQ(standard_summary(records), "- - - -");
     }
     // Good lines, but far more than the game ever writes: no file of its own.
     std::string huge = FULL_FILE;
-    while (huge.size() <= 16 * 1024)
+    while (huge.size() <= 64 * 1024)
         huge += "# " + std::string(100, 'x') + "\n";
-    EXPECT_EQ(summary(read_fixture(huge)), "- - - -");
-    huge.resize(16 * 1024);
-    EXPECT_EQ(summary(read_fixture(huge)), "23@2026-12-16 135@2026-12-15 7@2026-11-30 65@2024-02-29")
+    EXPECT_EQ(standard_summary(read_fixture(huge)), "- - - -");
+    huge.resize(64 * 1024);
+    EXPECT_EQ(standard_summary(read_fixture(huge)), "23@2026-12-16 135@2026-12-15 7@2026-11-30 65@2024-02-29")
         << "a file of the largest size allowed is read";
 }
 
@@ -132,7 +125,7 @@ TEST(RecordsFile, ARewriteKeepsTheLinesOfALaterVersion)
                      "tryb_2 poziom=4\tdata=2027-03-02\n");
     Records records;
     load_records_from(path.c_str(), records);
-    records.kinds[RECORD_SNAKE_LENGTH] = {1, 13, "2027-03-05"};
+    records.classic[0].kinds[RECORD_SNAKE_LENGTH] = {1, 13, "2027-03-05"};
     ASSERT_TRUE(save_records_to(path.c_str(), records));
     const std::string written = file_contents(path);
     EXPECT_NE(written.find("\nlabirynt-najmniej-zyc 2 2027-03-01\n"), std::string::npos) << written;
@@ -143,7 +136,7 @@ TEST(RecordsFile, ARewriteKeepsTheLinesOfALaterVersion)
 
     Records again;
     load_records_from(path.c_str(), again);
-    EXPECT_EQ(summary(again), "13@2027-03-05 - - -");
+    EXPECT_EQ(standard_summary(again), "13@2027-03-05 - - -");
     EXPECT_EQ(again.other_lines, records.other_lines);
     EXPECT_EQ(records_text(again), written) << "a second rewrite changes nothing";
 }
@@ -163,9 +156,9 @@ TEST(RecordsFile, TheLinesKeptForALaterVersionStayFewAndShort)
 TEST(RecordsFile, WrittenAsAPersonReadsItAndReadBackTheSame)
 {
     Records records;
-    records.kinds[RECORD_SNAKE_LENGTH] = {1, 356, "2026-12-16"};
-    records.kinds[RECORD_LEVEL] = {1, 20, "2026-12-01"};
-    records.kinds[RECORD_WON_SECONDS_LEFT] = {1, 0, "2026-12-02"};
+    records.classic[0].kinds[RECORD_SNAKE_LENGTH] = {1, 356, "2026-12-16"};
+    records.labyrinth.kinds[RECORD_LEVEL] = {1, 20, "2026-12-01"};
+    records.labyrinth.kinds[RECORD_WON_SECONDS_LEFT] = {1, 0, "2026-12-02"};
     const std::string path = path_of("written-under-test.txt");
     ASSERT_TRUE(save_records_to(path.c_str(), records));
     const std::string written = file_contents(path);
@@ -175,17 +168,71 @@ TEST(RecordsFile, WrittenAsAPersonReadsItAndReadBackTheSame)
     EXPECT_TRUE(snake::temporaries_beside(path).empty());
     Records back;
     load_records_from(path.c_str(), back);
-    EXPECT_EQ(summary(back), summary(records));
+    EXPECT_EQ(standard_summary(back), standard_summary(records));
+}
+
+// Every category of the classic under a name of its own, the game's own
+// options under the names the file always had; a set's records with the
+// set's name at the end of the line, blanks and letters as its file has
+// them.
+TEST(RecordsFile, EachCategoryAndEachSetHasLinesOfItsOwn)
+{
+    const std::string text =
+        "klasyczny-waz 23 2026-12-16\n"
+        "klasyczny-waz-tempo3-otwarte-jedzenie5 41 2027-01-02\n"
+        "klasyczny-czas-tempo1-sciany-jedzenie3 70 2027-01-03\n"
+        "klasyczny-czas-tempo5-otwarte-jedzenie5 9 2027-01-04\n"
+        "zestaw-poziom 4 2027-01-05 Zamki nad wodą\n"
+        "zestaw-wygrana 12 2027-01-06  Zamki nad wodą \r\n"
+        "zestaw-poziom 2 2027-01-07 Łąki\n"
+        "labirynt-poziom 7 2026-12-15\n";
+    Records records;
+    read_records_text(text, records);
+    EXPECT_EQ(standard_summary(records), "23@2026-12-16 - 7@2026-12-15 -");
+    EXPECT_EQ(word_of(records.classic[classic_category({3, EDGES_OPEN, 5})].kinds[RECORD_SNAKE_LENGTH]),
+              "41@2027-01-02");
+    EXPECT_EQ(word_of(records.classic[classic_category({1, EDGES_WALLS, 3})].kinds[RECORD_CLASSIC_SECONDS]),
+              "70@2027-01-03");
+    EXPECT_EQ(word_of(records.classic[CLASSIC_CATEGORIES - 1].kinds[RECORD_CLASSIC_SECONDS]), "9@2027-01-04");
+    ASSERT_EQ(records.sets.size(), 2u);
+    EXPECT_EQ(records.sets[0].set_name, "Zamki nad wodą");
+    EXPECT_EQ(word_of(records.sets[0].records.kinds[RECORD_LEVEL]), "4@2027-01-05");
+    EXPECT_EQ(word_of(records.sets[0].records.kinds[RECORD_WON_SECONDS_LEFT]), "12@2027-01-06");
+    EXPECT_EQ(records.sets[1].set_name, "Łąki");
+    EXPECT_TRUE(records.other_lines.empty());
+
+    const std::string written = records_text(records);
+    for (const char* line : {"\nklasyczny-waz-tempo3-otwarte-jedzenie5 41 2027-01-02\n",
+                             "\nzestaw-wygrana 12 2027-01-06 Zamki nad wodą\n", "\nzestaw-poziom 2 2027-01-07 Łąki\n"})
+        EXPECT_NE(written.find(line), std::string::npos) << line << " in " << written;
+    Records again;
+    read_records_text(written, again);
+    EXPECT_EQ(records_text(again), written) << "read back the same";
+
+    Records bad;
+    read_records_text("zestaw-poziom 4 2027-01-05\n"
+                      "zestaw-poziom 0 2027-01-05 Zero\n"
+                      "zestaw-poziom 4 2027-01-05 .ukryty\n"
+                      "zestaw-poziom 4 2027-01-05 a/b\n"
+                      "klasyczny-waz-tempo6-sciany-jedzenie1 4 2027-01-05\n"
+                      "klasyczny-waz-tempo2-sciany-jedzenie1 4 2027-01-05 extra\n",
+                      bad);
+    EXPECT_TRUE(bad.sets.empty()) << "no name, level 0, names a file could not have";
+    for (const ClassicRecords& category : bad.classic)
+        for (const Record& record : category.kinds)
+            EXPECT_FALSE(record.set);
+    EXPECT_EQ(bad.other_lines, std::vector<std::string>{"klasyczny-waz-tempo6-sciany-jedzenie1 4 2027-01-05"})
+        << "a category this version does not have may be a later version's";
 }
 
 TEST(RecordsFile, AFailedWriteLeavesTheOldFileWhole)
 {
     const std::string path = path_of("kept-records-under-test.txt");
     Records records;
-    records.kinds[RECORD_LEVEL] = {1, 4, "2026-12-01"};
+    records.labyrinth.kinds[RECORD_LEVEL] = {1, 4, "2026-12-01"};
     ASSERT_TRUE(save_records_to(path.c_str(), records));
     const std::string before = file_contents(path);
-    records.kinds[RECORD_LEVEL] = {1, 5, "2026-12-02"};
+    records.labyrinth.kinds[RECORD_LEVEL] = {1, 5, "2026-12-02"};
     {
         const snake::FullDisk full;
         EXPECT_FALSE(save_records_to(path.c_str(), records));

@@ -211,7 +211,7 @@ TEST(SavedGame, ThePlayersFilesGoToThePlayersFolder)
     level = 4;
     save_game_on_exit(3, 77);
     Records records;
-    records.kinds[RECORD_LEVEL] = {1, 4, "2026-03-01"};
+    records.labyrinth.kinds[RECORD_LEVEL] = {1, 4, "2026-03-01"};
     store_records(records);
     PlayState play{};
     play.level_count = 12;

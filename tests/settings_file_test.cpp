@@ -38,6 +38,7 @@ TEST(SettingsFile, EverySettingReadsBackAsWritten)
     written.full_screen_at_start = FULL_SCREEN_NEVER;
     written.full_screen = 1;
     written.language = LANGUAGE_ENGLISH;
+    written.classic = {4, EDGES_OPEN, 5};
     const int keys[ACTION_COUNT] = {ALLEGRO_KEY_I, ALLEGRO_KEY_K, ALLEGRO_KEY_J, ALLEGRO_KEY_L, ALLEGRO_KEY_PAD_0,
                                     ALLEGRO_KEY_SEMICOLON};
     for (int action = 0; action < ACTION_COUNT; ++action)
@@ -95,6 +96,35 @@ TEST(SettingsFile, ADamagedEntryFallsBackToItsDefaultAlone)
         if (c.field != &Settings::volume) {
             EXPECT_EQ(read.volume, 40);
         }
+    }
+}
+
+// The classic's options read as the command line's words; anything else
+// leaves that option as the game first played and the others as written.
+TEST(SettingsFile, TheClassicOptionsReadOneByOne)
+{
+    struct Case {
+        const char* lines;
+        ClassicOptions expected;
+    };
+    const Case cases[] = {
+        {"", {1, EDGES_WALLS, 1}},
+        {"classic_speed = 5\nclassic_edges = open\nclassic_food = 3", {5, EDGES_OPEN, 3}},
+        {" classic_speed=2 \r\nclassic_food = 5\r", {2, EDGES_WALLS, 5}},
+        {"classic_speed = 6\nclassic_edges = open", {1, EDGES_OPEN, 1}},
+        {"classic_speed = 0\nclassic_food = 5", {1, EDGES_WALLS, 5}},
+        {"classic_speed = x3\nclassic_food = 2", {1, EDGES_WALLS, 1}},
+        {"classic_edges = Open\nclassic_speed = 3", {3, EDGES_WALLS, 1}},
+        {"classic_food = 4\nclassic_edges = walls", {1, EDGES_WALLS, 1}},
+        {"classic_food = 5 pieces", {1, EDGES_WALLS, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const Settings read = read_settings_text(std::string("volume = 40\n") + c.lines + "\n");
+        EXPECT_EQ(read.classic.speed, c.expected.speed);
+        EXPECT_EQ(read.classic.edges, c.expected.edges);
+        EXPECT_EQ(read.classic.food, c.expected.food);
+        EXPECT_EQ(read.volume, 40);
     }
 }
 

@@ -159,6 +159,17 @@ TEST_F(SettingsScreen, TheLanguageIsSpokenAtOnce)
 // The last row chooses the levels F2 plays: the game's own, then the
 // player's sets by name, round again; kept in the file, and named on the
 // title the settings go back to.
+// Above the levels of F2, the classic's three options, each round its
+// values and kept at once.
+TEST_F(SettingsScreen, TheClassicsOptionsAreChosenAboveTheLevelsOfF2)
+{
+    run_title({NOTHING, F3, NOTHING, UP, NOTHING, UP, NOTHING, RIGHT, NOTHING, UP, NOTHING, RIGHT, NOTHING, UP,
+               NOTHING, LEFT, NOTHING, ESCAPE, NOTHING, NOTHING, keys({ALLEGRO_KEY_F1})});
+    EXPECT_TRUE(settings.classic == (ClassicOptions{5, EDGES_OPEN, 3}));
+    for (const char* line : {"classic_speed = 5", "classic_edges = open", "classic_food = 3"})
+        EXPECT_NE(saved().find(line), std::string::npos) << line << " in " << saved();
+}
+
 TEST_F(SettingsScreen, TheLastRowChoosesTheSetF2Plays)
 {
     std::filesystem::remove_all(level_sets_dir());

@@ -419,4 +419,39 @@ TEST(TitleScreen, ASetChosenWhoseFileHasGoneIsToldOfOnce)
     follow_level_choice();
 }
 
+// Under the editor's key, F5 names the records; the classic's options are
+// named in the keys' yellow at the bottom only while they are not the
+// game's own, and the records line shows those of the options chosen and
+// of the set F2 plays.
+TEST(TitleScreen, TheRecordsKeyAndTheClassicsOptionsHaveLinesOfTheirOwn)
+{
+    ALLEGRO_BITMAP* one_pixel = al_create_bitmap(1, 1);
+    Records records = records_of(23, 135, 7, -1);
+    records.classic[classic_category({3, EDGES_OPEN, 5})].kinds[RECORD_SNAKE_LENGTH] = {1, 41, "2027-01-02"};
+    labyrinth_records(records, "Zamki")->kinds[RECORD_LEVEL] = {1, 4, "2027-01-03"};
+    run_title_with({ESCAPE}, one_pixel, records);
+    const TextBand records_key = text_band(screen_background, 533, 557);
+    EXPECT_TRUE(records_key.grey);
+    EXPECT_EQ(records_key.brightest, 100);
+    EXPECT_NEAR((records_key.left + records_key.right) / 2, 510, 2);
+    EXPECT_NEAR(records_key.right - records_key.left, al_get_text_width(font_small, "F5 – rekordy"), 4);
+    EXPECT_EQ(text_band(screen_background, 612, 700).right, -1) << "the game's own options are not named";
+
+    const Settings before = settings;
+    settings.classic = {3, EDGES_OPEN, 5};
+    run_title_with({ESCAPE}, one_pixel, records);
+    const TextBand options = text_band(screen_background, 612, 640);
+    EXPECT_FALSE(options.grey);
+    EXPECT_EQ(options.brightest, 190);
+    EXPECT_NEAR((options.left + options.right) / 2, 510, 2);
+    EXPECT_NEAR(options.right - options.left,
+                al_get_text_width(font_small, "F1 gra: tempo ×3, krawędzie otwarte, jedzenie: 5"), 4);
+    settings = before;
+
+    EXPECT_EQ(records_credit_line(records, {3, EDGES_OPEN, 5}, ""), "Rekordy: wąż 41 · LABIRYNT: poziom 7");
+    EXPECT_EQ(records_credit_line(records, {2, EDGES_OPEN, 5}, "Zamki"), "Rekordy: LABIRYNT: poziom 4");
+    EXPECT_EQ(records_credit_line(records, {}, "Łąki"), "Rekordy: wąż 23, czas 02:15");
+    al_destroy_bitmap(one_pixel);
+}
+
 }  // namespace

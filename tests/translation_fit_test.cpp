@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/classic_options_text.hpp"
 #include "app/records_line.hpp"
 #include "app/settings_screen.hpp"
 #include "harness/headless.hpp"
@@ -77,7 +78,8 @@ const Placed PLACED_TEXTS[] = {
     {"Esc – wyjście", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"F3 – ustawienia", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"F4 – edytor poziomów", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
-    {"Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia, LB – edytor poziomów", &font_small, 510,
+    {"F5 – rekordy", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia, LB – edytor poziomów, RB – rekordy", &font_small, 510,
      ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"Zbierz wszystko, zanim skończy się czas.", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
      1020 - SCREEN_MARGIN},
@@ -105,6 +107,21 @@ const Placed PLACED_TEXTS[] = {
     {"Klawisz: pauza", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
     {"Klawisz: powtórka", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
     {"Poziomy w F2", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Tempo w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Krawędzie w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Jedzenie w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"ściany dookoła", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"krawędzie otwarte", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    // The records screen: its headings and the rows' names before the
+    // first record's column (420).
+    {"REKORDY", &font_large, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
+    {"WERSJA TRADYCYJNA", &font_small, 30, ALLEGRO_ALIGN_LEFT, 28, 405},
+    {"WERSJA LABIRYNT", &font_small, 30, ALLEGRO_ALIGN_LEFT, 28, 405},
+    {"jeszcze bez rekordu", &font_small, 50, ALLEGRO_ALIGN_LEFT, 48, 405},
+    {"własne poziomy gry", &font_small, 50, ALLEGRO_ALIGN_LEFT, 48, 405},
+    {"Strzałki w górę i w dół – przewijanie", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN,
+     1020 - SCREEN_MARGIN},
+    {"Esc – powrót", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"zapamiętane", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"tylko trzymane klawisze", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"tak", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
@@ -353,6 +370,16 @@ TEST(TranslationFit, TheEditorsHelpKeepsItsTwoColumnsApartAndOnTheBoard)
     }
 }
 
+// The options whose words are widest in Polish and in English.
+const ClassicOptions WIDEST_OPTIONS = {5, EDGES_OPEN, 5};
+
+std::string victory_score(const char* format, int lives, const char* time)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, lives, time);
+    return text;
+}
+
 TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
 {
     std::vector<std::string> languages = translated_languages();
@@ -371,6 +398,18 @@ TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
              {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
             {filled_in(translate("Nie da się wczytać zestawu „%s”: F2 gra poziomy gry"), "Zamki Ani"),
              {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
+            {filled_in(translate("F1 gra: %s"), classic_options_text(WIDEST_OPTIONS)),
+             {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
+            {filled_in(translate("tempo ×%d"), 5),
+             {"", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END}},
+            {filled_in(translate("jedzenie: %d"), 5),
+             {"", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END}},
+            // A category's name on the records screen, before its first record.
+            {classic_options_text(WIDEST_OPTIONS), {"", &font_small, 50, ALLEGRO_ALIGN_LEFT, 48, 405}},
+            // Under the grown victory banner (350 to 830): the most lives a
+            // game can end with and the longest countdown's time.
+            {victory_score(translate("Życia: %d · zapas czasu %s"), 7, "47:30"),
+             {"", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 350, 830}},
             {filled_in(translate("Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."),
                        "media/levels/Zamki Ani.txt"),
              {"", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000}},
@@ -393,6 +432,31 @@ TEST(TranslationFit, TheRecordsLineReadsInEnglish)
     EXPECT_EQ(records_credit_line(records_of(-1, 6000, -1, -1)), "Records: time 99:59+");
     EXPECT_EQ(records_credit_line(records_of(-1, -1, 7, -1)), "Records: LABYRINTH: level 7");
     EXPECT_EQ(records_credit_line(records_of(-1, -1, -1, -1)), "Collect everything before the time runs out.");
+}
+
+// A record on the records screen and the date after it stay in their
+// column at the largest values the screen shows: the first record's up to
+// the second's column (660), the second's up to the screen's edge less a
+// margin.
+TEST(TranslationFit, TheRecordsScreensColumnsHoldTheirWidestRecords)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    const int date_width = al_get_text_width(font_small, "2026-12-16");
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        const std::pair<std::string, int> cells[] = {
+            {classic_record_text(RECORD_SNAKE_LENGTH, 1000), 420},
+            {classic_record_text(RECORD_CLASSIC_SECONDS, 6000), 660},
+            {labyrinth_record_text(RECORD_LEVEL, 1000), 420},
+            {labyrinth_record_text(RECORD_WON_SECONDS_LEFT, 6000), 660},
+        };
+        for (const auto& [cell, x] : cells) {
+            SCOPED_TRACE(language + ": " + cell);
+            const int end = x + al_get_text_width(font_small, cell.c_str()) + 10 + date_width;
+            EXPECT_LE(end, x == 420 ? 660 - 10 : 1020 - 20);
+        }
+    }
 }
 
 // Every mix of records there and missing, at the widest digits and the
@@ -505,6 +569,8 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
                                       "Nie da się wczytać zestawu „%s”: F2 gra poziomy gry",
                                       "jest %d\\npoziom.", "Ten klawisz należy już do czynności „%s”",
                                       "w górę", "w dół", "w lewo", "w prawo",
+                                      "F1 gra: %s",   "tempo ×%d",         "jedzenie: %d",
+                                      "Życia: %d · zapas czasu %s",
                                       "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."};
     for (const auto& [key, action] : HELP_LINES) {
         measured.insert(key);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "world/classic_options.hpp"
+
 // What the game takes from its command line, the launcher passing it on:
 //
 //   glidora                   the title screen
@@ -10,10 +12,15 @@
 //   glidora --levels FILE     the title, F2 playing the set in FILE (a set
 //                             shared by a friend), its saved game kept in
 //                             the player's folder under the set's name
+//   --speed 1-5, --edges walls|open, --food 1|3|5
+//                             the classic's options for this run, beside
+//                             --levels or alone
 struct CommandLine {
     bool edit = false;
     std::string edit_file;
     std::string levels_file;
+    ClassicOptions classic{};
+    bool classic_named[CLASSIC_OPTION_COUNT] = {};
 };
 
 // Exit statuses of a start that goes no further.

@@ -4,9 +4,8 @@
 #include <vector>
 
 // Which levels the labyrinth plays: the game's own (media/mapy.txt, saved
-// in media/stg.txt, its records kept for the title), or a set of the
-// player's (saved in its own progress file beside the game's, no records:
-// the title's records stay those of the game's own levels). The set is the
+// in media/stg.txt), or a set of the player's (saved in its own progress
+// file beside the game's, its records kept under its name). The set is the
 // one the settings choose for F2, unless the command line named one for
 // the run.
 

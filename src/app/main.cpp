@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "app/classic_choice.hpp"
 #include "app/command_line.hpp"
 #include "app/kept_records.hpp"
 #include "app/levels_in_play.hpp"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         return EXIT_USAGE;
     if (!check_command_line_files(command))
         return EXIT_BAD_FILE;
+    use_command_line_options(command.classic, command.classic_named);
     int level_count = 0;
     if (!init_game(&level_count))
         return EXIT_BAD_FILE;
@@ -51,9 +53,9 @@ int main(int argc, char** argv)
         if (variant == VARIANT_LABYRINTH)
             level_count = count_levels();
         set_up_play(play, level_count, trail_x, trail_y);
-        // The title's records are those of the game's own levels.
-        if (variant == VARIANT_CLASSIC || playing_game_levels())
-            play.record_keeper = &record_keeper;
+        record_keeper.classic_options = classic_options_chosen();
+        record_keeper.level_set = set_in_play();
+        play.record_keeper = &record_keeper;
         play.checkpoint = save_checkpoint;
         run_frame_loop(play);
         settle_finished_game(play);

@@ -26,45 +26,55 @@ static std::string time_text(int seconds)
     return std::string(text) + (seconds > SECONDS_SHOWN_MAX ? "+" : "");
 }
 
-// A translated format with one %s, filled in.
-static std::string filled(const char* format, const std::string& words)
+// TRANSLATORS: the records on the title screen, as in "Rekordy: wąż 23,
+// czas 02:15 · LABIRYNT: poziom 7, wygrana z zapasem 01:05"; the line is
+// at most 900 pixels wide at the largest values (999+, 99:59+). The records
+// screen names each record so too.
+constexpr const char* CLASSIC_LABELS[CLASSIC_RECORD_KINDS] = {translatable("wąż %s"), translatable("czas %s")};
+constexpr const char* LABYRINTH_LABELS[LABYRINTH_RECORD_KINDS] = {
+    translatable("poziom %s"),
+    // TRANSLATORS: the most time left on the clock when the last level was cleared.
+    translatable("wygrana z zapasem %s"),
+};
+
+std::string classic_record_text(ClassicRecordKind kind, int value)
 {
-    const char* translated = translate(format);
-    const int length = std::snprintf(nullptr, 0, translated, words.c_str());
-    if (length < 0)
-        return words;
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), translated, words.c_str());
-    text.pop_back();
-    return text;
+    return translate_filled(CLASSIC_LABELS[kind], kind == RECORD_SNAKE_LENGTH ? count_text(value) : time_text(value));
+}
+
+std::string labyrinth_record_text(LabyrinthRecordKind kind, int value)
+{
+    return translate_filled(LABYRINTH_LABELS[kind], kind == RECORD_LEVEL ? count_text(value) : time_text(value));
 }
 
 // Items of one variant joined by commas; a missing record leaves no gap.
-static void add_item(std::string& group, const Record& record, const char* label, std::string (*shown)(int))
+static void add_item(std::string& group, const Record& record, const std::string& item)
 {
     if (!record.set)
         return;
     if (!group.empty())
         group += ", ";
-    group += filled(label, shown(record.value));
+    group += item;
 }
 
-std::string records_credit_line(const Records& records)
+std::string records_credit_line(const Records& records, const ClassicOptions& options, const std::string& set_name)
 {
+    const ClassicRecords& category = records.classic[classic_category(options)];
+    const LabyrinthRecords* levels = labyrinth_records(records, set_name);
     std::string classic;
-    // TRANSLATORS: the records on the title screen, as in "Rekordy: wąż 23,
-    // czas 02:15 · LABIRYNT: poziom 7, wygrana z zapasem 01:05"; the line is
-    // at most 900 pixels wide at the largest values (999+, 99:59+).
-    add_item(classic, records.kinds[RECORD_SNAKE_LENGTH], translatable("wąż %s"), count_text);
-    add_item(classic, records.kinds[RECORD_CLASSIC_SECONDS], translatable("czas %s"), time_text);
+    for (int kind = 0; kind < CLASSIC_RECORD_KINDS; ++kind) {
+        const Record& record = category.kinds[kind];
+        add_item(classic, record, classic_record_text(static_cast<ClassicRecordKind>(kind), record.value));
+    }
     std::string labyrinth;
-    add_item(labyrinth, records.kinds[RECORD_LEVEL], translatable("poziom %s"), count_text);
-    // TRANSLATORS: the most time left on the clock when the last level was cleared.
-    add_item(labyrinth, records.kinds[RECORD_WON_SECONDS_LEFT], translatable("wygrana z zapasem %s"), time_text);
+    for (int kind = 0; levels && kind < LABYRINTH_RECORD_KINDS; ++kind) {
+        const Record& record = levels->kinds[kind];
+        add_item(labyrinth, record, labyrinth_record_text(static_cast<LabyrinthRecordKind>(kind), record.value));
+    }
     if (classic.empty() && labyrinth.empty())
         return translate("Zbierz wszystko, zanim skończy się czas.");
     std::string line = classic;
     if (!labyrinth.empty())
-        line += (classic.empty() ? "" : " · ") + filled(translatable("LABIRYNT: %s"), labyrinth);
-    return filled(translatable("Rekordy: %s"), line);
+        line += (classic.empty() ? "" : " · ") + translate_filled(translatable("LABIRYNT: %s"), labyrinth);
+    return translate_filled(translatable("Rekordy: %s"), line);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/classic_choice.hpp"
+#include "app/classic_options_text.hpp"
 #include "app/language_setting.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
@@ -33,17 +35,17 @@ constexpr unsigned char HINT_RGB[] = {100, 100, 100};
 constexpr unsigned char NOTE_RGB[] = {222, 166, 66};
 constexpr unsigned char FRAME_RGB[] = {50, 100, 50};
 
-constexpr int HEADING_Y = 50;
-constexpr int FIRST_ROW_Y = 115;
-constexpr int ROW_PITCH = 35;
+constexpr int HEADING_Y = 40;
+constexpr int FIRST_ROW_Y = 95;
+constexpr int ROW_PITCH = 30;
 constexpr int LABEL_X = 150;
 constexpr int VALUE_X = 560;
 constexpr int FRAME_LEFT = 130;
 constexpr int FRAME_RIGHT = 890;
 constexpr int FRAME_ABOVE_TEXT = 4;
-constexpr int FRAME_HEIGHT = 34;
-constexpr int NOTE_Y = 545;
-constexpr int FIRST_HINT_Y = 590;
+constexpr int FRAME_HEIGHT = 32;
+constexpr int NOTE_Y = 555;
+constexpr int FIRST_HINT_Y = 600;
 constexpr int HINT_PITCH = 25;
 
 enum SettingRow : int {
@@ -53,7 +55,8 @@ enum SettingRow : int {
     ROW_FULL_SCREEN = 3,
     ROW_LANGUAGE = 4,
     ROW_FIRST_KEY = 5,
-    ROW_LEVEL_SET = ROW_FIRST_KEY + ACTION_COUNT,
+    ROW_FIRST_CLASSIC_OPTION = ROW_FIRST_KEY + ACTION_COUNT,
+    ROW_LEVEL_SET = ROW_FIRST_CLASSIC_OPTION + CLASSIC_OPTION_COUNT,
     ROW_COUNT = ROW_LEVEL_SET + 1,
 };
 
@@ -65,7 +68,10 @@ constexpr const char* ROW_LABELS[ROW_COUNT] = {
     translatable("Język"),            translatable("Klawisz: w górę"),
     translatable("Klawisz: w dół"),   translatable("Klawisz: w lewo"),
     translatable("Klawisz: w prawo"), translatable("Klawisz: pauza"),
-    translatable("Klawisz: powtórka"), translatable("Poziomy w F2"),
+    translatable("Klawisz: powtórka"),
+    // TRANSLATORS: the classic's options on the settings screen.
+    translatable("Tempo w F1"),       translatable("Krawędzie w F1"),
+    translatable("Jedzenie w F1"),    translatable("Poziomy w F2"),
 };
 
 // The words of each choice, in the order of its setting's values.
@@ -142,6 +148,12 @@ static std::string value_text(int row)
         return translate(LANGUAGE_WORDS[settings.language]);
     case ROW_LEVEL_SET:
         return settings.level_set.empty() ? translate(GAME_LEVELS_WORD) : fitted_set_name(settings.level_set);
+    case ROW_FIRST_CLASSIC_OPTION + OPTION_SPEED:
+        return speed_text(classic_options_chosen().speed);
+    case ROW_FIRST_CLASSIC_OPTION + OPTION_EDGES:
+        return edges_text(classic_options_chosen().edges);
+    case ROW_FIRST_CLASSIC_OPTION + OPTION_FOOD:
+        return food_text(classic_options_chosen().food);
     default: {
         const int key = settings.action_keys[row - ROW_FIRST_KEY];
         return key ? key_label(key) : translate(NO_KEY_WORD);
@@ -227,6 +239,12 @@ static void change_setting(int row, int step)
     case ROW_LEVEL_SET:
         change_level_set(step);
         break;
+    case ROW_FIRST_CLASSIC_OPTION + OPTION_SPEED:
+    case ROW_FIRST_CLASSIC_OPTION + OPTION_EDGES:
+    case ROW_FIRST_CLASSIC_OPTION + OPTION_FOOD:
+        // Kept at once, as the other settings are.
+        change_classic_option(static_cast<ClassicOption>(row - ROW_FIRST_CLASSIC_OPTION), step);
+        return;
     default:
         return;
     }
@@ -288,7 +306,7 @@ static bool follow_keys(Screen& screen)
         take_key(screen);
         return !screen.asking_for_key;
     }
-    const bool on_key_row = screen.row >= ROW_FIRST_KEY && screen.row < ROW_LEVEL_SET;
+    const bool on_key_row = screen.row >= ROW_FIRST_KEY && screen.row < ROW_FIRST_CLASSIC_OPTION;
     const char* const note_before = screen.note;
     screen.note = nullptr;
     if (host_key_pressed(ALLEGRO_KEY_ESCAPE) || host_key_pressed(ALLEGRO_KEY_F3)) {

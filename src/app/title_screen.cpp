@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/classic_choice.hpp"
+#include "app/classic_options_text.hpp"
 #include "app/levels_in_play.hpp"
 #include "app/records_line.hpp"
+#include "app/records_screen.hpp"
 #include "app/settings_screen.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
@@ -59,6 +62,10 @@ static const TitleText TITLE_TEXTS_IN_FRAME[] = {
 constexpr TitleText EDITOR_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 510, ALLEGRO_ALIGN_CENTRE,
                                    translatable("F4 – edytor poziomów")};
 
+// Under the editor's key, the records screen's.
+constexpr TitleText RECORDS_SCREEN_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 535, ALLEGRO_ALIGN_CENTRE,
+                                           translatable("F5 – rekordy")};
+
 // The first credit line, with its text made from the records.
 constexpr TitleText RECORDS_CREDIT_LINE = {&font_small, 150, 150, 150, TITLE_CENTRE_X, 435, ALLEGRO_ALIGN_CENTRE, ""};
 
@@ -71,26 +78,34 @@ constexpr TitleText SETTINGS_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X,
 // the left shoulder LB).
 // TRANSLATORS: the title's line for a connected gamepad, at most 900
 // pixels wide.
-constexpr const char* PAD_CHOICES_TEXT =
-    translatable("Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia, LB – edytor poziomów");
-constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 535, ALLEGRO_ALIGN_CENTRE,
+constexpr const char* PAD_CHOICES_TEXT = translatable(
+    "Pad: A – wersja tradycyjna, B – wersja LABIRYNT, X – ustawienia, LB – edytor poziomów, RB – rekordy");
+constexpr TitleText PAD_CHOICES_LINE = {&font_small, 100, 100, 100, TITLE_CENTRE_X, 560, ALLEGRO_ALIGN_CENTRE,
                                         PAD_CHOICES_TEXT};
 // The band of the picture the line lies in, below everything else but the
-// set's line.
-constexpr int PAD_LINE_TOP = 532;
-constexpr int PAD_LINE_BOTTOM = 562;
+// lines of what F1 and F2 play.
+constexpr int PAD_LINE_TOP = 557;
+constexpr int PAD_LINE_BOTTOM = 587;
 
 // Under everything, while F2 plays a set of the player's rather than the
 // game's own levels: which one, in the keys' yellow.
 // TRANSLATORS: the title's line naming the player's own level set that F2
 // plays; the set's name goes in place of %s.
-constexpr TitleText SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 565, ALLEGRO_ALIGN_CENTRE,
+constexpr TitleText SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 590, ALLEGRO_ALIGN_CENTRE,
                                 translatable("F2 gra poziomy zestawu „%s”")};
 // In its place, once, when the set the settings chose can be read no more.
 // TRANSLATORS: the title's line when the level set chosen for F2 has gone
 // or is damaged; the set's name goes in place of %s.
-constexpr TitleText UNREAD_SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 565, ALLEGRO_ALIGN_CENTRE,
+constexpr TitleText UNREAD_SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 590, ALLEGRO_ALIGN_CENTRE,
                                        translatable("Nie da się wczytać zestawu „%s”: F2 gra poziomy gry")};
+
+// Under the set's line, while the classic's options are not the game's
+// own: which they are, in the same yellow.
+// TRANSLATORS: the title's line naming the classic's options F1 plays, as
+// in "F1 gra: tempo ×3, krawędzie otwarte, jedzenie: 5"; at most 900 pixels
+// wide.
+constexpr TitleText OPTIONS_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 615, ALLEGRO_ALIGN_CENTRE,
+                                    translatable("F1 gra: %s")};
 static bool pad_line_shown = false;
 
 static void draw_title_text(const TitleText& text, const char* words)
@@ -107,10 +122,7 @@ static std::string set_line_text(const TitleText& line, const std::string& set_n
     constexpr int MOST_WIDTH = TITLE_WIDTH - 2 * 60;
     std::string name = set_name;
     for (;;) {
-        const int length = std::snprintf(nullptr, 0, translate(line.text), name.c_str());
-        std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-        std::snprintf(text.data(), text.size(), translate(line.text), name.c_str());
-        text.pop_back();
+        const std::string text = translate_filled(line.text, name);
         if (name.empty() || al_get_text_width(font_small, text.c_str()) <= MOST_WIDTH)
             return text;
         drop_last_letter(name);
@@ -128,13 +140,17 @@ static void compose_title_picture(const Records& records)
     al_draw_rectangle(350, 330, 670, 410, al_map_rgb(50, 100, 50), 1.0f);
     for (const TitleText& text : TITLE_TEXTS_IN_FRAME)
         draw_title_text(text);
-    draw_title_text(RECORDS_CREDIT_LINE, records_credit_line(records).c_str());
+    const ClassicOptions options = classic_options_chosen();
+    draw_title_text(RECORDS_CREDIT_LINE, records_credit_line(records, options, set_in_play()).c_str());
     draw_title_text(SETTINGS_LINE);
     draw_title_text(EDITOR_LINE);
+    draw_title_text(RECORDS_SCREEN_LINE);
     if (!set_in_play().empty())
         draw_title_text(SET_LINE, set_line_text(SET_LINE, set_in_play()).c_str());
     else if (const std::string unread = unread_set_to_tell(); !unread.empty())
         draw_title_text(UNREAD_SET_LINE, set_line_text(UNREAD_SET_LINE, unread).c_str());
+    if (!is_standard(options))
+        draw_title_text(OPTIONS_LINE, translate_filled(OPTIONS_LINE.text, classic_options_text(options)).c_str());
     pad_line_shown = host_gamepad_connected();
     if (pad_line_shown)
         draw_title_text(PAD_CHOICES_LINE);
@@ -234,6 +250,8 @@ static bool choose_from_poll(TitleChoice& choice)
         choice = TITLE_SETTINGS;
     } else if (host_key_pressed(ALLEGRO_KEY_F4)) {
         choice = TITLE_EDIT;
+    } else if (host_key_pressed(ALLEGRO_KEY_F5)) {
+        choice = TITLE_RECORDS;
     } else if (host_key_pressed(ALLEGRO_KEY_ESCAPE)) {
         choice = TITLE_LEAVE;
     } else {
@@ -260,9 +278,9 @@ static TitleChoice wait_for_variant()
 }
 
 // The title comes up from black every time, whatever the screen showed
-// before it (the editor's list, the settings): fading in as the game
-// starts, there at once when the player comes back to it, in the language
-// and naming the levels the settings may have changed.
+// before it (the editor's list, the settings, the records): fading in as
+// the game starts, there at once when the player comes back to it, in the
+// language and naming the levels the settings may have changed.
 static TitleChoice show_title(const Records& records, TitleEntry entry)
 {
     compose_title_picture(records);
@@ -275,8 +293,11 @@ static TitleChoice show_title(const Records& records, TitleEntry entry)
 TitleChoice run_title_screen(const Records& records, TitleEntry entry)
 {
     TitleChoice choice = show_title(records, entry);
-    while (choice == TITLE_SETTINGS) {
-        run_settings_screen();
+    while (choice == TITLE_SETTINGS || choice == TITLE_RECORDS) {
+        if (choice == TITLE_SETTINGS)
+            run_settings_screen();
+        else
+            run_records_screen(records);
         follow_level_choice();
         al_destroy_bitmap(screen_background);
         choice = show_title(records, TITLE_AT_ONCE);

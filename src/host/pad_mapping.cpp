@@ -11,12 +11,14 @@ struct PadButtonKey {
 // pads' menus; west opens the settings. Select leaves at once, like Esc,
 // so nothing else sits on it; Start pauses, as Start does in nearly every
 // game. The left shoulder opens the level editor from the title, where
-// nothing else reads F4. The right shoulder, the triggers and the guide
-// button are left alone: a thumb resting on them changes nothing.
+// nothing else reads F4, and the right shoulder the records, where nothing
+// else reads F5. The triggers and the guide button are left alone: a thumb
+// resting on them changes nothing.
 constexpr PadButtonKey PAD_BUTTON_KEYS[] = {
     {BTN_SOUTH, ALLEGRO_KEY_ENTER}, {BTN_SOUTH, ALLEGRO_KEY_F1},    {BTN_EAST, ALLEGRO_KEY_F2},
     {BTN_WEST, ALLEGRO_KEY_F3},     {BTN_NORTH, ALLEGRO_KEY_R},     {BTN_START, ALLEGRO_KEY_SPACE},
     {BTN_SELECT, ALLEGRO_KEY_ESCAPE}, {BTN_TL, ALLEGRO_KEY_F4},
+    {BTN_TR, ALLEGRO_KEY_F5},
 };
 
 // sin(22.5 degrees): a push within 22.5 degrees of an axis holds that

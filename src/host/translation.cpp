@@ -1,5 +1,7 @@
 #include "host/translation.hpp"
 
+#include <cstdio>
+
 #include "host/catalogs.hpp"
 #include "host/language_choice.hpp"
 #include "host/locale_settings.hpp"
@@ -24,6 +26,18 @@ const char* translate_count(const CountedText& text, unsigned long n)
     plural_form_of(SOURCE_PLURAL_RULE, n, form);
     const char* const forms[] = {text.one, text.few, text.many};
     return forms[form < 2 ? form : 2];
+}
+
+std::string translate_filled(const char* format, const std::string& words)
+{
+    const char* translated = translate(format);
+    const int length = std::snprintf(nullptr, 0, translated, words.c_str());
+    if (length < 0)
+        return words;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), translated, words.c_str());
+    text.pop_back();
+    return text;
 }
 
 bool has_catalog(const std::string& catalog_dir, const std::string& name)

@@ -32,6 +32,9 @@ constexpr CountedText counted(const char* one, const char* few, const char* many
 // the source's own, by Polish's rule.
 const char* translate_count(const CountedText& text, unsigned long n);
 
+// The translation of a format with one %s, filled in with `words`.
+std::string translate_filled(const char* format, const std::string& words);
+
 // Chooses the language from the environment (host/language_choice) among
 // the catalogs of `catalog_dir` and speaks it from then on.
 void start_translation(const std::string& catalog_dir);

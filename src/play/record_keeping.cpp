@@ -1,7 +1,6 @@
 #include "play/record_keeping.hpp"
 
 #include <initializer_list>
-#include <utility>
 
 #include "world/board.hpp"
 
@@ -13,12 +12,18 @@ bool beat_record(Record& record, int value, const std::string& date)
     return true;
 }
 
-static void beat_records(RecordKeeper& keeper, std::initializer_list<std::pair<RecordKind, int>> values)
+struct RecordValue {
+    Record* record;  // none where the records of no more sets are kept
+    int value;
+};
+
+static void beat_records(RecordKeeper& keeper, std::initializer_list<RecordValue> values)
 {
     const std::string date = keeper.today();
     bool beaten = false;
-    for (const auto& [kind, value] : values)
-        beaten |= beat_record(keeper.records.kinds[kind], value, date);
+    for (const RecordValue& value : values)
+        if (value.record)
+            beaten |= beat_record(*value.record, value.value, date);
     if (beaten)
         keeper.store(keeper.records);
 }
@@ -26,17 +31,21 @@ static void beat_records(RecordKeeper& keeper, std::initializer_list<std::pair<R
 // A longer snake and a longer play are two records: either may fall alone.
 void note_classic_crash(RecordKeeper& keeper, int length, int clock_seconds)
 {
-    beat_records(keeper, {{RECORD_SNAKE_LENGTH, length}, {RECORD_CLASSIC_SECONDS, clock_seconds}});
+    ClassicRecords& category = keeper.records.classic[classic_category(keeper.classic_options)];
+    beat_records(keeper, {{length > 0 ? &category.kinds[RECORD_SNAKE_LENGTH] : nullptr, length},
+                          {&category.kinds[RECORD_CLASSIC_SECONDS], clock_seconds}});
 }
 
 void note_level_started(RecordKeeper& keeper, int level_number)
 {
-    beat_records(keeper, {{RECORD_LEVEL, level_number}});
+    LabyrinthRecords* levels = labyrinth_records(keeper.records, keeper.level_set);
+    beat_records(keeper, {{levels ? &levels->kinds[RECORD_LEVEL] : nullptr, level_number}});
 }
 
 void note_game_won(RecordKeeper& keeper, int clock_seconds)
 {
-    beat_records(keeper, {{RECORD_WON_SECONDS_LEFT, clock_seconds}});
+    LabyrinthRecords* levels = labyrinth_records(keeper.records, keeper.level_set);
+    beat_records(keeper, {{levels ? &levels->kinds[RECORD_WON_SECONDS_LEFT] : nullptr, clock_seconds}});
 }
 
 void keep_level_record(PlayState& play)

@@ -57,7 +57,7 @@ constexpr SpriteLayout SPRITE_TABLE[SPRITE_COUNT] = {
 };
 
 constexpr int SPRITE_SHEET_MIN_WIDTH = 540;
-constexpr int SPRITE_SHEET_MIN_HEIGHT = 422;
+constexpr int SPRITE_SHEET_MIN_HEIGHT = 472;
 
 SpriteRect sprite_rect(SpriteName name, int row = 0);
 // The labyrinth's pictures are cut from the sheet at the cell size, which

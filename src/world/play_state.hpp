@@ -24,6 +24,8 @@ enum Outcome : int {
     OUTCOME_CRASHED = 2,
     OUTCOME_TIME_UP = 3,
     OUTCOME_GAME_END = 4,
+    // The last level of a set cleared: the game won, a banner of its own.
+    OUTCOME_WON = 5,
 };
 
 // The four ways a head can go, in the order every rule tests them: left,

@@ -6,29 +6,31 @@
 
 #include "world/byte_order_mark.hpp"
 #include "world/file_replace.hpp"
+#include "world/level_set.hpp"
 #include "world/regular_file.hpp"
 
-struct RecordLine {
-    const char* name;
-    int lowest;
-};
+// A record's lowest value: levels count from 1; a snake, a play or a
+// clock left over may be 0.
+constexpr int CLASSIC_LOWEST = 0;
+constexpr int LABYRINTH_LOWEST[LABYRINTH_RECORD_KINDS] = {1, 0};
 
-// Levels count from 1; a snake, a play or a clock left over may be 0.
-constexpr RecordLine RECORD_LINES[RECORD_KINDS] = {
-    {"klasyczny-waz", 0},
-    {"klasyczny-czas", 0},
-    {"labirynt-poziom", 1},
-    {"labirynt-wygrana", 0},
-};
+// The names the game's own options and levels always had; another category
+// of the classic adds its options to them, a set of the player's has its
+// own, the set's name at the end of the line.
+constexpr const char* CLASSIC_NAMES[CLASSIC_RECORD_KINDS] = {"klasyczny-waz", "klasyczny-czas"};
+constexpr const char* LABYRINTH_NAMES[LABYRINTH_RECORD_KINDS] = {"labirynt-poziom", "labirynt-wygrana"};
+constexpr const char* SET_NAMES[LABYRINTH_RECORD_KINDS] = {"zestaw-poziom", "zestaw-wygrana"};
 
 constexpr const char* RECORDS_HEADER =
     "# Rekordy GLIDORY: nazwa, wynik, data ustanowienia (RRRR-MM-DD).\n"
-    "# Czasy w sekundach. Plik pisze gra przy każdym nowym rekordzie.\n";
+    "# Czasy w sekundach. Plik pisze gra przy każdym nowym rekordzie.\n"
+    "# Wersja tradycyjna: tempo, krawędzie i jedzenie w nazwie (klasyczny-waz-tempo2-otwarte-jedzenie3),\n"
+    "# bez nich przy ustawieniach gry. Zestawy poziomów gracza: nazwa zestawu na końcu wiersza.\n";
 
-// The game's own file is a few hundred bytes. Anything far larger is not
-// one, and the lines kept for a later version stay few and short, so a
+// The game's own file is a few kilobytes at most. Anything far larger is
+// not one, and the lines kept for a later version stay few and short, so a
 // rewrite never grows the file without end.
-constexpr std::size_t RECORDS_MAX_BYTES = 16 * 1024;
+constexpr std::size_t RECORDS_MAX_BYTES = 64 * 1024;
 constexpr std::size_t OTHER_LINES_MAX = 32;
 constexpr std::size_t OTHER_LINE_MAX_BYTES = 200;
 constexpr std::size_t NAME_MAX_BYTES = 40;
@@ -110,33 +112,114 @@ static bool is_printable(const std::string& line)
     return true;
 }
 
-static int kind_named(const std::string& name)
+static std::string classic_name(int category, int kind)
 {
-    for (int kind = 0; kind < RECORD_KINDS; ++kind)
-        if (name == RECORD_LINES[kind].name)
-            return kind;
-    return -1;
+    std::string name = CLASSIC_NAMES[kind];
+    if (category == 0)
+        return name;
+    const ClassicOptions options = category_options(category);
+    return name + "-tempo" + std::to_string(options.speed) + (options.edges == EDGES_OPEN ? "-otwarte" : "-sciany") +
+           "-jedzenie" + std::to_string(options.food);
+}
+
+LabyrinthRecords* labyrinth_records(Records& records, const std::string& set_name)
+{
+    if (set_name.empty())
+        return &records.labyrinth;
+    for (SetRecords& set : records.sets)
+        if (set.set_name == set_name)
+            return &set.records;
+    if (records.sets.size() >= MOST_SETS_WITH_RECORDS)
+        return nullptr;
+    records.sets.push_back({set_name, {}});
+    return &records.sets.back().records;
+}
+
+const LabyrinthRecords* labyrinth_records(const Records& records, const std::string& set_name)
+{
+    if (set_name.empty())
+        return &records.labyrinth;
+    for (const SetRecords& set : records.sets)
+        if (set.set_name == set_name)
+            return &set.records;
+    return nullptr;
+}
+
+// The record a line's name stands for; none for a name this version does
+// not know. A set's record needs the set's name, and is made for it.
+static Record* record_named(Records& records, const std::string& name, const std::string& set_name)
+{
+    for (int kind = 0; kind < LABYRINTH_RECORD_KINDS; ++kind) {
+        if (name == LABYRINTH_NAMES[kind])
+            return &records.labyrinth.kinds[kind];
+        if (name == SET_NAMES[kind]) {
+            LabyrinthRecords* set = set_name.empty() ? nullptr : labyrinth_records(records, set_name);
+            return set ? &set->kinds[kind] : nullptr;
+        }
+    }
+    for (int category = 0; category < CLASSIC_CATEGORIES; ++category)
+        for (int kind = 0; kind < CLASSIC_RECORD_KINDS; ++kind)
+            if (name == classic_name(category, kind))
+                return &records.classic[category].kinds[kind];
+    return nullptr;
+}
+
+static int lowest_value(const std::string& name)
+{
+    for (int kind = 0; kind < LABYRINTH_RECORD_KINDS; ++kind)
+        if (name == LABYRINTH_NAMES[kind] || name == SET_NAMES[kind])
+            return LABYRINTH_LOWEST[kind];
+    return CLASSIC_LOWEST;
+}
+
+static bool is_set_record_name(const std::string& name)
+{
+    for (const char* set_record : SET_NAMES)
+        if (name == set_record)
+            return true;
+    return false;
+}
+
+// What follows the date on a set's line: the set's name as its file is
+// named, blanks and all.
+static std::string set_name_after(const std::string& line, const std::vector<std::string>& fields)
+{
+    std::size_t at = 0;
+    for (std::size_t field = 0; field < 3; ++field)
+        at = line.find(fields[field], at) + fields[field].size();
+    const std::string rest = line.substr(at);
+    const std::size_t start = rest.find_first_not_of(" \t");
+    const std::string name = start == std::string::npos ? "" : rest.substr(start, rest.find_last_not_of(" \t") - start + 1);
+    return mended_set_name(name) == name ? name : "";
+}
+
+static bool is_known_name(const std::string& name)
+{
+    Records none;
+    return is_set_record_name(name) || record_named(none, name, "");
 }
 
 // The first good line of a record counts. A line of a known record that
 // does not read is dropped: the next rewrite puts a good one in its place.
+// A set's line ends with the set's name; the others have three fields.
 static void read_record_line(const std::string& line, Records& records)
 {
     const std::vector<std::string> fields = fields_of(line);
     if (fields.empty() || !is_record_name(fields[0]))
         return;
-    const int kind = kind_named(fields[0]);
-    if (kind < 0) {
+    if (!is_known_name(fields[0])) {
         if (is_printable(line) && line.size() <= OTHER_LINE_MAX_BYTES && records.other_lines.size() < OTHER_LINES_MAX)
             records.other_lines.push_back(line);
         return;
     }
-    Record& record = records.kinds[kind];
+    const bool of_a_set = is_set_record_name(fields[0]);
     int value = 0;
-    if (record.set || fields.size() != 3 || !read_count(fields[1], value) || value < RECORD_LINES[kind].lowest ||
-        !is_iso_date(fields[2]))
+    if (fields.size() < 3 || (!of_a_set && fields.size() != 3) || !read_count(fields[1], value) ||
+        !is_iso_date(fields[2]) || value < lowest_value(fields[0]))
         return;
-    record = {1, value, fields[2]};
+    Record* record = record_named(records, fields[0], of_a_set ? set_name_after(line, fields) : "");
+    if (record && !record->set)
+        *record = {1, value, fields[2]};
 }
 
 void read_records_text(std::string text, Records& records)
@@ -157,14 +240,23 @@ void read_records_text(std::string text, Records& records)
     }
 }
 
+static void add_line(std::string& text, const std::string& name, const Record& record, const std::string& tail = "")
+{
+    if (record.set)
+        text += name + ' ' + std::to_string(record.value) + ' ' + record.date + tail + '\n';
+}
+
 std::string records_text(const Records& records)
 {
     std::string text = RECORDS_HEADER;
-    for (int kind = 0; kind < RECORD_KINDS; ++kind) {
-        const Record& record = records.kinds[kind];
-        if (record.set)
-            text += std::string(RECORD_LINES[kind].name) + ' ' + std::to_string(record.value) + ' ' + record.date + '\n';
-    }
+    for (int category = 0; category < CLASSIC_CATEGORIES; ++category)
+        for (int kind = 0; kind < CLASSIC_RECORD_KINDS; ++kind)
+            add_line(text, classic_name(category, kind), records.classic[category].kinds[kind]);
+    for (int kind = 0; kind < LABYRINTH_RECORD_KINDS; ++kind)
+        add_line(text, LABYRINTH_NAMES[kind], records.labyrinth.kinds[kind]);
+    for (const SetRecords& set : records.sets)
+        for (int kind = 0; kind < LABYRINTH_RECORD_KINDS; ++kind)
+            add_line(text, SET_NAMES[kind], set.records.kinds[kind], ' ' + set.set_name);
     for (const std::string& line : records.other_lines)
         text += line + '\n';
     return text;

@@ -1,29 +1,42 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "world/classic_options.hpp"
 
 // The records to beat, in a text file a player can read and edit:
 //
 //   # Rekordy GLIDORY: nazwa, wynik, data ustanowienia (RRRR-MM-DD).
 //   klasyczny-waz 23 2026-12-16
 //   klasyczny-czas 135 2026-12-16
+//   klasyczny-waz-tempo3-otwarte-jedzenie5 41 2027-01-02
 //   labirynt-poziom 7 2026-12-15
 //   labirynt-wygrana 65 2026-12-15
+//   zestaw-poziom 4 2027-01-03 Zamki nad wodą
 //
 // One record a line: its name, its value as a decimal count (the times in
-// seconds), and the local date it was set. Lines starting with '#' are
-// comments. A record not yet set has no line.
+// seconds), and the local date it was set; a record of a player's level set
+// ends with the set's name. Lines starting with '#' are comments. A record
+// not yet set has no line. The classic keeps its two records for each
+// combination of its options, the game's own options under the names the
+// file always had; the labyrinth keeps its two for the game's own levels
+// and for each of the player's sets.
 
 // A file of the player's folder (world/player_files).
 constexpr const char* RECORDS_FILE_NAME = "rekordy.txt";
 
-enum RecordKind {
-    RECORD_SNAKE_LENGTH = 0,     // classic: the length when a play crashed
-    RECORD_CLASSIC_SECONDS = 1,  // classic: the clock when a play crashed
-    RECORD_LEVEL = 2,            // labyrinth: the highest level started
-    RECORD_WON_SECONDS_LEFT = 3, // labyrinth: the clock when the last level was cleared
-    RECORD_KINDS = 4
+enum ClassicRecordKind : int {
+    RECORD_SNAKE_LENGTH = 0,     // the length when a play crashed
+    RECORD_CLASSIC_SECONDS = 1,  // the clock when a play crashed
+    CLASSIC_RECORD_KINDS = 2,
+};
+
+enum LabyrinthRecordKind : int {
+    RECORD_LEVEL = 0,             // the highest level started
+    RECORD_WON_SECONDS_LEFT = 1,  // the clock when the last level was cleared
+    LABYRINTH_RECORD_KINDS = 2,
 };
 
 struct Record {
@@ -32,12 +45,41 @@ struct Record {
     std::string date;
 };
 
+struct ClassicRecords {
+    Record kinds[CLASSIC_RECORD_KINDS];
+};
+
+struct LabyrinthRecords {
+    Record kinds[LABYRINTH_RECORD_KINDS];
+};
+
+struct SetRecords {
+    std::string set_name;
+    LabyrinthRecords records;
+};
+
+// The records of this many of the player's sets are kept, the first the
+// file names; a set beyond them keeps none.
+constexpr std::size_t MOST_SETS_WITH_RECORDS = 64;
+
 struct Records {
-    Record kinds[RECORD_KINDS];
+    // By category (world/classic_options).
+    ClassicRecords classic[CLASSIC_CATEGORIES];
+    // The game's own levels.
+    LabyrinthRecords labyrinth;
+    // The player's sets, each once, in the order the file names them.
+    std::vector<SetRecords> sets;
     // Well-formed lines of records this version does not know (a later
     // version's), written back as they came.
     std::vector<std::string> other_lines;
 };
+
+// The labyrinth's records of the levels named: the game's own for an empty
+// name, else the set's, made when it has none yet (none when the records
+// of as many sets as are kept are there already).
+LabyrinthRecords* labyrinth_records(Records& records, const std::string& set_name);
+// None for a set without records.
+const LabyrinthRecords* labyrinth_records(const Records& records, const std::string& set_name);
 
 // Whether `text` is a calendar date written YYYY-MM-DD.
 bool is_iso_date(const std::string& text);

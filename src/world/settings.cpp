@@ -24,6 +24,7 @@ const Settings DEFAULT_SETTINGS = {
     LANGUAGE_DESKTOP,
     {ALLEGRO_KEY_W, ALLEGRO_KEY_S, ALLEGRO_KEY_A, ALLEGRO_KEY_D, ALLEGRO_KEY_P, 0},
     "",
+    ClassicOptions{},
 };
 
 Settings settings = DEFAULT_SETTINGS;
@@ -68,6 +69,17 @@ constexpr const char* ACTION_NAMES[ACTION_COUNT] = {"key_up",    "key_down",  "k
                                                     "key_right", "key_pause", "key_restart"};
 constexpr const char* NO_KEY = "none";
 constexpr const char* LEVEL_SET_NAME = "level_set";
+
+struct ClassicOptionLine {
+    const char* name;
+    const char* comment;
+};
+
+constexpr ClassicOptionLine CLASSIC_OPTION_LINES[CLASSIC_OPTION_COUNT] = {
+    {"classic_speed", "classic_speed: 1 to 5, the classic snake's pace times that (1: the game's own)"},
+    {"classic_edges", "classic_edges: walls (off the board is a crash), open (back in at the other side)"},
+    {"classic_food", "classic_food: 1, 3, 5 pieces of food on the classic board at once"},
+};
 
 std::string settings_file_path()
 {
@@ -140,6 +152,11 @@ static void read_line(const std::string& line, Settings& read, ActionKeys& keys)
             read.level_set = value;
         return;
     }
+    for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option)
+        if (name == CLASSIC_OPTION_LINES[option].name) {
+            read_classic_option(static_cast<ClassicOption>(option), value.c_str(), read.classic);
+            return;
+        }
     for (const Choice& choice : CHOICES)
         if (name == choice.name) {
             read_choice(choice, value, read);
@@ -216,6 +233,12 @@ std::string settings_text(const Settings& written)
     text += "\n# The player's own level set F2 plays, by its name (nothing: the game's own levels)\n";
     text += std::string(LEVEL_SET_NAME) + " = " +
             (mended_set_name(written.level_set) == written.level_set ? written.level_set : "") + '\n';
+    for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option) {
+        const ClassicOptionLine& line = CLASSIC_OPTION_LINES[option];
+        text += std::string("\n# ") + line.comment + '\n';
+        text += std::string(line.name) + " = " + classic_option_word(static_cast<ClassicOption>(option), written.classic) +
+                '\n';
+    }
     return text;
 }
 

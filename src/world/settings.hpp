@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "world/classic_options.hpp"
+
 // What a player sets: the sound, how turns are read, the pause when the
 // window is left, full screen, the language and a key of their own for each
 // action. Kept in a text file a person can read and edit:
@@ -16,6 +18,9 @@
 //   key_up = w
 //   ...
 //   level_set = Zamki
+//   classic_speed = 1
+//   classic_edges = walls
+//   classic_food = 1
 //
 // One setting a line, `name = value`; lines starting with '#' are comments.
 // A missing file is every default; a line that does not read, a name the
@@ -68,6 +73,8 @@ struct Settings {
     // The player's own level set F2 plays, by its name; empty for the
     // game's own levels.
     std::string level_set;
+    // The classic game's speed, edges and food.
+    ClassicOptions classic;
 };
 
 extern const Settings DEFAULT_SETTINGS;

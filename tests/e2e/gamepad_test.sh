@@ -87,7 +87,7 @@ start_with_pads() {
 
 # --- What the screen shows ----------------------------------------------------
 
-PAD_LINE=800x26+110+534
+PAD_LINE=800x26+110+559
 
 pad_line_shown() {
     awk -v m="$(screen_brightness "$PAD_LINE")" 'BEGIN { exit !(m > 0.01) }'

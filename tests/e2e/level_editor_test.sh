@@ -5,8 +5,8 @@
 # level after it, saved in the level file's exact bytes; the set chosen for
 # F2 in the list of sets (kept in the settings), named on the title, and
 # played: the head collects what was drawn, the banner of a cleared level
-# shows, the set's own saved game is written and neither the game's saved
-# game nor its records are.
+# shows, the set's own saved game and records are written and neither the
+# game's saved game nor its levels' records are.
 # Then a damaged set on the command line: its problem on standard error in
 # the level tool's words and status 1, for --levels and --edit alike.
 source "$(dirname "$0")/lib.sh"
@@ -90,7 +90,11 @@ case $(cat "$WORK/game/media/stg-e2e-zamek.txt" 2>/dev/null) in
     *) fail "the set's saved game holds '$(cat "$WORK/game/media/stg-e2e-zamek.txt" 2>/dev/null)'" ;;
 esac
 [ ! -e "$WORK/game/media/stg.txt" ] || fail "the game's own saved game was written: $(cat "$WORK/game/media/stg.txt")"
-[ ! -e "$WORK/game/media/rekordy.txt" ] || fail "a set's play kept records: $(cat "$WORK/game/media/rekordy.txt")"
+# The set's records are its own, under its name; the game's levels' stay as they were.
+grep -Eq '^zestaw-poziom [12] [0-9-]+ e2e-zamek$' "$WORK/game/media/rekordy.txt" ||
+    fail "the set's play kept no record of its own: $(cat "$WORK/game/media/rekordy.txt" 2>/dev/null)"
+! grep -q '^labirynt-' "$WORK/game/media/rekordy.txt" ||
+    fail "a set's play kept records of the game's own levels: $(cat "$WORK/game/media/rekordy.txt")"
 
 # A damaged set on the command line: refused before any window, in the
 # level tool's words, and left as it is.

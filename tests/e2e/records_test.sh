@@ -45,7 +45,7 @@ press_until_exit Escape
 expect_record_today labirynt-poziom 1
 grep -qx 'labirynt-najmniej-zyc 2 2027-03-01' "$WORK/game/$RECORDS_FILE_NAME" ||
     fail "the later version's line was not kept: $(kept_records)"
-! grep -q 'junk\|klasyczny-waz\|-4' "$WORK/game/$RECORDS_FILE_NAME" || fail "damaged lines were kept: $(kept_records)"
+! grep -q 'junk\|^klasyczny-waz\| -4 ' "$WORK/game/$RECORDS_FILE_NAME" || fail "damaged lines were kept: $(kept_records)"
 
 # A named pipe in the records file's place: no writer ever comes, and the
 # game must not wait for one.

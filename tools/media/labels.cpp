@@ -1,4 +1,4 @@
-// The pause panel and the four outcome banners: glossy plates carrying lettering in the
+// The pause panel and the five outcome banners: glossy plates carrying lettering in the
 // language in use.
 
 #include <string>
@@ -37,6 +37,9 @@ BannerLook banner_look(Outcome outcome) {
                     hex(0xFFF0C8)};
         case Outcome::game_over:
             return {translate("KONIEC GRY"), hex(0x9A5ADC), hex(0x4A1C82), hex(0x1E0838), hex(0xFFFFFF), hex(0xE8D8FF)};
+        case Outcome::victory:
+            // TRANSLATORS: the banner of a game won, the last level of a set cleared.
+            return {translate("ZWYCIĘSTWO!"), hex(0xFFD65A), hex(0xC07A10), hex(0x4A2A04), hex(0xFFFFFF), hex(0xFFF1C0)};
     }
     return {};
 }
@@ -77,19 +80,40 @@ Canvas paint_pause_panel(int width, int height) {
     return c;
 }
 
-Canvas paint_outcome_banner(Outcome outcome, int width, int height) {
+namespace {
+
+bool shared_rows_clear(const Canvas& c) {
+    for (int y : {0, 1, c.height() - 2, c.height() - 1}) {
+        for (int x = 0; x < c.width(); ++x) {
+            if (c.pixel(x, y).a >= 0.5f / 255.0f) return false;
+        }
+    }
+    return true;
+}
+
+Canvas paint_banner_at_size(const BannerLook& look, int width, int height, int size) {
     Canvas c(width, height);
-    const BannerLook look = banner_look(outcome);
     const float top = kSharedRows + 2.5f;
     const float bottom = static_cast<float>(height - kSharedRows) - 2.5f;
     const Vec2 centre = {static_cast<float>(width) / 2.0f, (top + bottom) / 2.0f};
     const Vec2 half = {centre.x - 3.0f, (bottom - top) / 2.0f};
     const Sdf plate = [=](Vec2 p) { return sd_round_box(p, centre, half, half.y); };
     draw_plate(c, plate, look.plate_top, look.plate_bottom, look.edge, 10.0f, 0.35f, top, bottom);
-
-    const int size = fit_text_size(kSansBold, look.words, 60, static_cast<float>(width) - 50.0f, 25.0f);
     draw_lettering(c, render_text(kSansBold, size, look.words, 6), centre + Vec2{0.0f, 0.5f},
                    {look.face_top, look.face_bottom, look.edge, 2.5f, hex(0x000000, 0.45f), {1.0f, 2.0f}, 2});
+    return c;
+}
+
+}  // namespace
+
+// Words that reach far below the line (the ogonek of a Ę) are drawn a size
+// smaller until their outline and shadow keep off the rows a neighbouring
+// banner shares.
+Canvas paint_outcome_banner(Outcome outcome, int width, int height) {
+    const BannerLook look = banner_look(outcome);
+    int size = fit_text_size(kSansBold, look.words, 60, static_cast<float>(width) - 50.0f, 25.0f);
+    Canvas c = paint_banner_at_size(look, width, height, size);
+    while (!shared_rows_clear(c) && size > 12) c = paint_banner_at_size(look, width, height, --size);
     return c;
 }
 

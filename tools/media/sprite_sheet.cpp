@@ -14,7 +14,7 @@ namespace media {
 namespace {
 
 constexpr int kSheetWidth = 540;
-constexpr int kSheetHeight = 422;
+constexpr int kSheetHeight = 472;
 
 struct Rect {
     int x, y, w, h;

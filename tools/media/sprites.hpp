@@ -12,8 +12,8 @@ constexpr int kTile = 40;
 enum class Head { neutral, left, right, up, down, crashed, ready };
 constexpr int kHeadCount = 7;
 
-enum class Outcome { level_cleared, crash, time_up, game_over };
-constexpr int kOutcomeCount = 4;
+enum class Outcome { level_cleared, crash, time_up, game_over, victory };
+constexpr int kOutcomeCount = 5;
 
 Canvas paint_head(Head head);
 Canvas paint_body();
