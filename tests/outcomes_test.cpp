@@ -269,7 +269,7 @@ TEST_F(Outcomes, LivesFromAProgressFileNeverWrap)
     EXPECT_EQ(broke.play.lives, INT_MIN);
 }
 
-TEST_F(Outcomes, ClearingTheLastLevelEndsTheGame)
+TEST_F(Outcomes, ClearingTheLastLevelWinsTheGame)
 {
     HeadlessPlay game;
     start_labyrinth_on(game);
@@ -277,7 +277,10 @@ TEST_F(Outcomes, ClearingTheLastLevelEndsTheGame)
     clear_the_board(game, game.level_count, 5, 0);
     game.play.level_count = game.level_count;
     frames(game, NOTHING, 79);
-    EXPECT_EQ(game.play.outcome, OUTCOME_GAME_END);
+    EXPECT_EQ(game.play.outcome, OUTCOME_WON);
+    EXPECT_EQ(game.play.scene.banner, OUTCOME_WON) << "the victory's own banner";
+    EXPECT_EQ(game.play.scene.banner_lives, 5);
+    EXPECT_EQ(game.play.scene.banner_seconds, game.play.clock_seconds);
     EXPECT_EQ(game.play.outcome_frames, 79);
     EXPECT_EQ(heard(SOUND_LEVEL_CLEARED).size(), 79u);
     // What the wait after a finished game does is FrameLoop's to test.

@@ -200,7 +200,7 @@ TEST_F(RecordKeeping, OnlyAGameWonSetsTheWonRecord)
         game.play.clock_seconds = c.clock;
         clear_board();
         frames(game, NOTHING, 10);
-        ASSERT_EQ(game.play.outcome, OUTCOME_GAME_END);
+        ASSERT_EQ(game.play.outcome, c.last_level ? OUTCOME_WON : OUTCOME_GAME_END);
         const Record& won = keeper.records.labyrinth.kinds[RECORD_WON_SECONDS_LEFT];
         EXPECT_EQ(won.set ? std::to_string(won.value) : "-", c.won);
         EXPECT_EQ(stored.size(), won.set ? 2u : 1u) << "level 1, then the game won";

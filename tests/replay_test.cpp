@@ -68,6 +68,7 @@ TEST(Replay, TheFormatReadsBackWhatItWrote)
     written.variant = VARIANT_LABYRINTH;
     written.saved = "7 3 120 ";
     written.turns = TURNS_REMEMBERED;
+    written.options = {4, EDGES_OPEN, 3};
     written.runs = run_lengths({NOTHING, LEFT, LEFT, keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP}), ENTER, ESCAPE, R,
                                 SPACE, SPACE, RIGHT, DOWN, DOWN},
                                {NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING,
@@ -83,6 +84,7 @@ TEST(Replay, TheFormatReadsBackWhatItWrote)
     EXPECT_EQ(read.variant, written.variant);
     EXPECT_EQ(read.saved, written.saved);
     EXPECT_EQ(read.turns, written.turns);
+    EXPECT_EQ(read.options, written.options);
     EXPECT_EQ(read.runs, written.runs);
     ASSERT_EQ(read.expectations.size(), written.expectations.size());
     for (std::size_t i = 0; i < read.expectations.size(); ++i) {
@@ -101,14 +103,16 @@ TEST(Replay, TheFormatReadsBackWhatItWrote)
 TEST(Replay, LinesTheFormatDoesNotHoldAreReported)
 {
     const std::string path = sandbox_dir() + "/broken-replay.txt";
-    std::ofstream(path) << "start arcade\n3 LEFT\n-2 LEFT\n4 F1\nLEFT\nexpect x level\nturns sometimes\n3 ^F1\n";
+    std::ofstream(path) << "start arcade\n3 LEFT\n-2 LEFT\n4 F1\nLEFT\nexpect x level\nturns sometimes\n3 ^F1\n"
+                           "options speed 9 edges open colour red\n";
     std::vector<std::string> problems;
     const Replay read = read_replay(path, problems);
     // The bad turns line leaves the replay with none.
-    EXPECT_EQ(problems.size(), 8u);
+    EXPECT_EQ(problems.size(), 10u);
     EXPECT_EQ(read.runs.size(), 1u);
+    EXPECT_EQ(read.options, (ClassicOptions{1, EDGES_OPEN, 1})) << "the options it can read";
     read_replay(sandbox_dir() + "/no-such-replay.txt", problems);
-    EXPECT_EQ(problems.size(), 9u) << "a missing file";
+    EXPECT_EQ(problems.size(), 11u) << "a missing file";
 }
 
 // A count beyond a long, or one that takes the polls beyond it, is

@@ -177,7 +177,7 @@ std::string broken_invariant(const PlayState& p)
     }
     if (p.heading < HEADING_NONE || p.heading > HEADING_READY)
         why << "heading " << p.heading << "; ";
-    if (p.outcome < OUTCOME_NONE || p.outcome > OUTCOME_GAME_END)
+    if (p.outcome < OUTCOME_NONE || p.outcome > OUTCOME_WON)
         why << "outcome " << p.outcome << "; ";
     if (p.outcome_frames < 0 || p.banner_frames < 0 || p.banner_frames > 251)
         why << "counters " << p.outcome_frames << ", " << p.banner_frames << "; ";
@@ -191,7 +191,7 @@ std::string broken_invariant(const PlayState& p)
 struct SoakReport {
     long frames = 0;
     long plays = 0;
-    long outcomes[OUTCOME_GAME_END + 1] = {};
+    long outcomes[OUTCOME_WON + 1] = {};
     long collisions = 0;
     long frames_with_body_marks = 0;
     long restarts_by_r = 0;

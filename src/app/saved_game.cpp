@@ -33,7 +33,10 @@ void resume_saved_game(PlayState& play)
         play.clock_seconds = level_allowance(level);
 }
 
-static bool game_finished(const PlayState& play) { return play.lives < 0 || play.outcome == OUTCOME_GAME_END; }
+static bool game_finished(const PlayState& play)
+{
+    return play.lives < 0 || play.outcome == OUTCOME_GAME_END || play.outcome == OUTCOME_WON;
+}
 
 void settle_finished_game(PlayState& play)
 {

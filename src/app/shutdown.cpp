@@ -73,6 +73,12 @@ void shutdown_game(int lives, int clock_seconds)
     close_game();
 }
 
+void leave_play(int lives, int clock_seconds)
+{
+    save_game_on_exit(lives, clock_seconds);
+    fade_to_black();
+}
+
 void close_game()
 {
     fade_to_black();

@@ -1,5 +1,7 @@
 #include "play/food.hpp"
 
+#include <cstring>
+
 #include "play/steering.hpp"
 #include "world/board.hpp"
 #include "world/fixed_random.hpp"
@@ -8,27 +10,34 @@
 // fixed number, not a share of the 39-pixel cell.
 constexpr int CLASSIC_BITE_STEP = 25;
 
-static void show_classic_food(PlayState& play)
+static void show_food_piece(PlayScene& scene, int col, int row)
 {
-    play.scene.food_shown = 1;
-    play.scene.food_col = play.food_col;
-    play.scene.food_row = play.food_row;
+    if (scene.food_shown >= MOST_FOOD_PIECES)
+        return;
+    scene.food_cols[scene.food_shown] = col;
+    scene.food_rows[scene.food_shown] = row;
+    ++scene.food_shown;
 }
 
-// The classic food is the board's only CELL_ITEM; the count also finds a
-// piece the snake has rubbed out without eating it.
-static bool classic_food_to_place(const PlayState& play)
+static void show_no_food(PlayScene& scene)
+{
+    scene.food_shown = 0;
+    std::memset(scene.food_cols, 0, sizeof scene.food_cols);
+    std::memset(scene.food_rows, 0, sizeof scene.food_rows);
+}
+
+// The one piece of the game's own classic is the board's only CELL_ITEM;
+// the count also finds a piece the snake has rubbed out without eating it.
+static bool single_food_to_place(const PlayState& play)
 {
     return count_cells(CELL_ITEM) == 0 || play.food_placed != 1;
 }
 
-void update_classic_food(PlayState& play)
+static void update_single_food(PlayState& play)
 {
-    play.items_left = count_cells(CELL_ITEM);
-    play.scene.food_shown = play.scene.food_col = play.scene.food_row = 0;
-    if (!classic_food_to_place(play)) {
+    if (!single_food_to_place(play)) {
         if (Board[play.food_col][play.food_row] == CELL_ITEM)
-            show_classic_food(play);
+            show_food_piece(play.scene, play.food_col, play.food_row);
         return;
     }
     // The generator is never seeded: every run places the same pieces in
@@ -42,8 +51,66 @@ void update_classic_food(PlayState& play)
     if (cell != CELL_EMPTY && cell != CELL_ITEM)
         return;
     cell = CELL_ITEM;
-    show_classic_food(play);
+    show_food_piece(play.scene, play.food_col, play.food_row);
     play.food_placed = 1;
+}
+
+// The cells a piece may not take: every segment of the snake where it
+// stands at this phase of its move (the one behind the head has no mark on
+// the board), the head's cell and, while it moves, the one it moves into.
+static void mark_snake(const PlayState& play, bool (&snake)[BOARD_COLS][BOARD_ROWS])
+{
+    std::memset(snake, 0, sizeof snake);
+    const auto cover = [&snake](int col, int row) {
+        if (on_board(col, row))
+            snake[col][row] = true;
+    };
+    cover(column_of_x(play.head_x), row_of_y(play.head_y));
+    cover(play.head_col, play.head_row);
+    int col = 0, row = 0;
+    cell_ahead(play, col, row);
+    cover(col, row);
+    if (!play.trail_x || !play.trail_y)
+        return;
+    const std::size_t phase_row = static_cast<std::size_t>(play.step) * TRAIL_ENTRIES;
+    for (int m = 0; m < play.length; ++m)
+        cover(column_of_x(play.trail_x[phase_row + m]), row_of_y(play.trail_y[phase_row + m]));
+}
+
+// More pieces than one: each missing piece goes to a free cell the
+// generator picks among all of them, so a piece is placed at once however
+// full the board.
+static void update_several_food(PlayState& play)
+{
+    bool snake[BOARD_COLS][BOARD_ROWS];
+    mark_snake(play, snake);
+    for (int pieces = count_cells(CELL_ITEM); pieces < play.options.food; ++pieces) {
+        int free_cells = 0;
+        for (int col = 0; col < BOARD_COLS; ++col)
+            for (int row = 0; row < BOARD_ROWS; ++row)
+                free_cells += Board[col][row] == CELL_EMPTY && !snake[col][row];
+        if (free_cells == 0)
+            break;
+        int chosen = fixed_random() % free_cells;
+        for (int col = 0; col < BOARD_COLS && chosen >= 0; ++col)
+            for (int row = 0; row < BOARD_ROWS && chosen >= 0; ++row)
+                if (Board[col][row] == CELL_EMPTY && !snake[col][row] && chosen-- == 0)
+                    Board[col][row] = CELL_ITEM;
+    }
+    for (int col = 0; col < BOARD_COLS; ++col)
+        for (int row = 0; row < BOARD_ROWS; ++row)
+            if (Board[col][row] == CELL_ITEM)
+                show_food_piece(play.scene, col, row);
+}
+
+void update_classic_food(PlayState& play)
+{
+    play.items_left = count_cells(CELL_ITEM);
+    show_no_food(play.scene);
+    if (play.options.food > 1)
+        update_several_food(play);
+    else
+        update_single_food(play);
 }
 
 void pick_up_item(PlayState& play, StepAsks& asks)
@@ -65,9 +132,8 @@ void eat_food(PlayState& play, StepAsks& asks)
         return;
     // head_col and head_row still name the cell the move began in, so the
     // neighbour in the direction of motion is where the move goes.
-    const CellStep ahead = motion_step(play);
-    const int col = play.head_col + ahead.d_col;
-    const int row = play.head_row + ahead.d_row;
+    int col = 0, row = 0;
+    cell_ahead(play, col, row);
     if (col == play.head_col && row == play.head_row)
         return;
     if (board_cell(col, row) != food_code())

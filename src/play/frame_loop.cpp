@@ -135,10 +135,20 @@ static bool run_step(PlayState& play, bool pictured)
     // time.
     const bool frame_step = play.stage == STAGE_FRAME;
     const bool outcome_shown = play.outcome != OUTCOME_NONE;
-    // 2. The rules.
+    // 2. The rules: as often as the play's speed asks while the snake runs,
+    // all on this poll, whose keys went down for the first of them alone.
     StepAsks asks{};
-    const StepEnd end = step_play(play, play.last_input, asks);
+    StepEnd end = step_play(play, play.last_input, asks);
     carry_out(play, asks);
+    InputRecord held_on = play.last_input;
+    held_on.pressed.reset();
+    held_on.focus_lost = false;
+    for (int more = rule_steps_a_picture(play) - 1;
+         more > 0 && frame_step && end == STEP_SHOWN && play.outcome == OUTCOME_NONE; --more) {
+        asks = StepAsks{};
+        end = step_play(play, held_on, asks);
+        carry_out(play, asks);
+    }
     // 3. The picture, and 4. its present.
     switch (end) {
     case STEP_LEFT:

@@ -47,13 +47,15 @@ void test_key_collision(PlayState& play, const InputRecord& input)
 void test_classic_collision(PlayState& play)
 {
     if (play.step > 0) {
-        const CellStep ahead = motion_step(play);
-        const int col = play.head_col + ahead.d_col;
-        const int row = play.head_row + ahead.d_row;
+        int col = 0, row = 0;
+        cell_ahead(play, col, row);
         const bool moving = col != play.head_col || row != play.head_row;
         if (moving && board_cell(col, row) >= LOWEST_CLASSIC_OBSTACLE)
             play.collided = 1;
     }
+    // Through open edges the head never leaves the board.
+    if (edges_open(play))
+        return;
     // One pixel a frame: a head leaving the board is caught one pixel out,
     // in the first frame of that move. The last column and row are inside.
     const int right_edge = board_x + (BOARD_COLS - 1) * cell_size;
@@ -88,12 +90,14 @@ static void end_collapse_without_body(PlayState& play)
 
 // A time-up found in the same frame as a clear or the end of a collapse
 // wins, since the clock compares with 0 exactly and will have passed it by
-// the next tick; and a game whose lives are used up, or whose last level
-// is cleared, has ended.
+// the next tick; and a game whose lives are used up has ended, lost, and
+// one whose last level is cleared with lives to spare is won.
 static void settle_outcome(PlayState& play)
 {
-    if (play.lives < 0 || (play.items_left == 0 && level == play.level_count))
+    if (play.lives < 0)
         play.outcome = OUTCOME_GAME_END;
+    else if (play.items_left == 0 && level == play.level_count)
+        play.outcome = OUTCOME_WON;
 }
 
 bool update_outcome(PlayState& play, StepAsks& asks)
@@ -142,11 +146,14 @@ void grow_banner(PlayState& play)
 {
     play.scene.banner = play.outcome;
     if (play.outcome == OUTCOME_NONE) {
-        play.scene.banner_size = 0;
+        play.scene.banner_size = play.scene.banner_lives = play.scene.banner_seconds = 0;
         return;
     }
     play.outcome_frames = std::min(play.outcome_frames + 1, BANNER_GROWTH_FRAMES);
     play.scene.banner_size = play.outcome_frames;
+    const bool won = play.outcome == OUTCOME_WON;
+    play.scene.banner_lives = won ? play.lives : 0;
+    play.scene.banner_seconds = won ? play.clock_seconds : 0;
 }
 
 static void grant_extra_life(PlayState& play)

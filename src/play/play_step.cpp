@@ -25,6 +25,11 @@ static bool pause_asked(const InputRecord& input)
            (settings.pause_when_window_left == 1 && input.focus_lost);
 }
 
+int rule_steps_a_picture(const PlayState& play)
+{
+    return variant == VARIANT_CLASSIC ? play.options.speed : 1;
+}
+
 bool stage_polls(PlayStage stage) { return stage == STAGE_FRAME || stage_waits_for_key(stage); }
 
 bool stage_waits_for_key(PlayStage stage) { return stage == STAGE_WAIT_FOR_ENTER || stage == STAGE_PAUSED; }
@@ -65,11 +70,14 @@ static void begin_frame(PlayState& play, const InputRecord& input)
     scene.items_layer_allowed = variant == VARIANT_LABYRINTH && play.board_composed == 1;
     scene.lives_row = scene.level_caption = scene.item_count = scene.food_count = 0;
     std::memset(scene.board, 0, sizeof scene.board);
-    scene.food_shown = scene.food_col = scene.food_row = 0;
+    scene.food_shown = 0;
+    std::memset(scene.food_cols, 0, sizeof scene.food_cols);
+    std::memset(scene.food_rows, 0, sizeof scene.food_rows);
     scene.length_counter_shown = scene.length_counter = 0;
     scene.fill_tiles = 0;
     scene.finished = scene.clock_seconds = scene.clock_running = 0;
     scene.veiled = 0;
+    scene.edges_open = edges_open(play);
 }
 
 // The side column's counts and the board's items as the frame finds them,
@@ -164,7 +172,8 @@ static bool labyrinth_display_done(const PlayState& play)
 {
     if (play.banner_frames > LIFE_DISPLAY_FRAMES)
         return true;
-    const bool banner_only = play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END;
+    const bool banner_only =
+        play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END || play.outcome == OUTCOME_WON;
     return banner_only && play.outcome_frames == BANNER_GROWTH_FRAMES;
 }
 

@@ -27,6 +27,10 @@ enum StepEnd : int {
 // nothing, rests nowhere and polls nothing.
 StepEnd step_play(PlayState& play, const InputRecord& input, StepAsks& asks);
 
+// How many steps of the rules a picture of the play's frames takes: a
+// faster classic snake is the same rules stepped as often, on one poll.
+int rule_steps_a_picture(const PlayState& play);
+
 // Whether the stage polls the keyboard at the start of its step: a frame's
 // start and the waits do; a held frame and the board-fill go on with the
 // record they had.

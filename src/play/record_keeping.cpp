@@ -62,8 +62,8 @@ void keep_outcome_records(PlayState& play, int outcome_before)
         return;
     if (variant == VARIANT_CLASSIC && play.outcome == OUTCOME_CRASHED)
         note_classic_crash(*play.record_keeper, play.length, play.clock_seconds);
-    // The game also ends with the lives used up, even on a board cleared as
-    // the clock reached 0 and took the last life: that game is lost.
-    if (variant == VARIANT_LABYRINTH && play.outcome == OUTCOME_GAME_END && play.items_left == 0 && play.lives >= 0)
+    // A game whose lives are used up is lost, even on a board cleared as the
+    // clock reached 0 and took the last life.
+    if (variant == VARIANT_LABYRINTH && play.outcome == OUTCOME_WON)
         note_game_won(*play.record_keeper, play.clock_seconds);
 }

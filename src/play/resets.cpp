@@ -66,7 +66,7 @@ bool continue_after_outcome(PlayState& play)
 {
     if (play.outcome == OUTCOME_CLEARED)
         ++level;
-    return play.lives >= 0 && play.outcome != OUTCOME_GAME_END;
+    return play.lives >= 0 && play.outcome != OUTCOME_GAME_END && play.outcome != OUTCOME_WON;
 }
 
 void restart_level(PlayState& play)

@@ -20,7 +20,8 @@ void start_play_state(PlayState& play, int level_count, std::vector<int>& trail_
 // A new classic play on a board set up afresh.
 void restart_classic_play(PlayState& play);
 // After the wait that closes a labyrinth outcome: the next level, if the
-// level was cleared. False when the game is over and the loop must end.
+// level was cleared. False when the game is over, lost or won, and the
+// loop must end.
 bool continue_after_outcome(PlayState& play);
 // What every new labyrinth attempt starts from, once the board has filled;
 // the head goes back to its start cell when the next frame sets the level

@@ -35,6 +35,36 @@ CellStep motion_step(const PlayState& play)
     return {arrow.d_col, arrow.d_row};
 }
 
+bool edges_open(const PlayState& play)
+{
+    return variant == VARIANT_CLASSIC && play.options.edges == EDGES_OPEN;
+}
+
+static int wrapped(int value, int count) { return (value % count + count) % count; }
+
+void cell_ahead(const PlayState& play, int& col, int& row)
+{
+    const CellStep ahead = motion_step(play);
+    col = play.head_col + ahead.d_col;
+    row = play.head_row + ahead.d_row;
+    if (edges_open(play)) {
+        col = wrapped(col, BOARD_COLS);
+        row = wrapped(row, BOARD_ROWS);
+    }
+}
+
+// Through an open edge the head comes back in at the other side: its
+// place stays on the board, a pixel past the far edge standing for a
+// pixel short of this one, so every cell and segment it makes is a cell of
+// the board.
+static void wrap_head(PlayState& play)
+{
+    if (!edges_open(play))
+        return;
+    play.head_x = board_x + wrapped(play.head_x - board_x, BOARD_COLS * cell_size);
+    play.head_y = board_y + wrapped(play.head_y - board_y, BOARD_ROWS * cell_size);
+}
+
 void stop_snake(PlayState& play) { play.motion = HEADING_NONE; }
 
 void unlock_turns(PlayState& play)
@@ -121,6 +151,7 @@ void advance_head(PlayState& play)
     ++play.step;
     play.head_x += pixel.d_col;
     play.head_y += pixel.d_row;
+    wrap_head(play);
 }
 
 void note_head(PlayState& play)

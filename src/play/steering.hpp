@@ -25,6 +25,12 @@ struct CellStep {
     int d_row;
 };
 CellStep motion_step(const PlayState& play);
+// The cell the head's move goes into, from the cell it began in: through
+// an open edge, the cell at the other side of the board. The head's own
+// cell while it stands.
+void cell_ahead(const PlayState& play, int& col, int& row);
+// Whether the classic's edges let the head through.
+bool edges_open(const PlayState& play);
 // The head stands still; the locks stay.
 void stop_snake(PlayState& play);
 // No direction refused any more.

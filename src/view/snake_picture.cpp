@@ -1,6 +1,7 @@
 #include "view/snake_picture.hpp"
 
 #include "view/sprites.hpp"
+#include "view/victory_banner.hpp"
 #include "world/play_state.hpp"
 
 // While an outcome is shown the head grows around a point this far right of
@@ -15,9 +16,48 @@ constexpr int BANNER_MIN_HEIGHT = 2;
 
 void draw_classic_food(const PlayScene& scene)
 {
-    if (scene.food_shown)
-        draw_sprite_scaled(sprite_rect(SPR_FOOD), cell_left(scene.food_col), cell_top(scene.food_row), cell_size,
-                           cell_size);
+    for (int i = 0; i < scene.food_shown; ++i)
+        draw_sprite_scaled(sprite_rect(SPR_FOOD), cell_left(scene.food_cols[i]), cell_top(scene.food_rows[i]),
+                           cell_size, cell_size);
+}
+
+// Where the edges are open, the snake is drawn only within the board: a
+// part that lies past its far edge is drawn again at the near one.
+struct BoardClip {
+    bool on;
+    int x, y, width, height;
+
+    explicit BoardClip(bool open) : on(open), x(0), y(0), width(0), height(0)
+    {
+        if (!on)
+            return;
+        al_get_clipping_rectangle(&x, &y, &width, &height);
+        al_set_clipping_rectangle(board_x, board_y, BOARD_COLS * cell_size, BOARD_ROWS * cell_size);
+    }
+    ~BoardClip()
+    {
+        if (on)
+            al_set_clipping_rectangle(x, y, width, height);
+    }
+    BoardClip(const BoardClip&) = delete;
+    BoardClip& operator=(const BoardClip&) = delete;
+};
+
+static void draw_on_board(const SpriteRect& picture, int x, int y, int size, bool open)
+{
+    draw_sprite_scaled(picture, x, y, size, size);
+    if (!open)
+        return;
+    const int width = BOARD_COLS * cell_size;
+    const int height = BOARD_ROWS * cell_size;
+    const bool past_right = x + size > board_x + width;
+    const bool past_bottom = y + size > board_y + height;
+    if (past_right)
+        draw_sprite_scaled(picture, x - width, y, size, size);
+    if (past_bottom)
+        draw_sprite_scaled(picture, x, y - height, size, size);
+    if (past_right && past_bottom)
+        draw_sprite_scaled(picture, x - width, y - height, size, size);
 }
 
 void draw_body(const PlayScene& scene)
@@ -25,25 +65,27 @@ void draw_body(const PlayScene& scene)
     if (scene.body_length < 1)
         return;
     const SpriteRect segment = sprite_rect(SPR_BODY);
+    const BoardClip clip(scene.edges_open == 1);
     // Each segment once, later ones over earlier ones; at a corner two
     // neighbours overlap in the middle of the move. Held, the whole body
     // reaches the display as one batch, still in this order.
     al_hold_bitmap_drawing(true);
     for (int m = 0; m < scene.body_length; ++m)
-        draw_sprite_scaled(segment, scene.body_x[m], scene.body_y[m], cell_size, cell_size);
+        draw_on_board(segment, scene.body_x[m], scene.body_y[m], cell_size, scene.edges_open == 1);
     al_hold_bitmap_drawing(false);
 }
 
 void draw_head(const PlayScene& scene)
 {
     const SpriteRect picture = sprite_rect(SPR_HEAD, scene.head_heading);
+    const BoardClip clip(scene.edges_open == 1);
     const int grown = scene.head_grown;
     if (grown == 0) {
-        draw_sprite_scaled(picture, scene.head_x, scene.head_y, cell_size, cell_size);
+        draw_on_board(picture, scene.head_x, scene.head_y, cell_size, scene.edges_open == 1);
         return;
     }
     const int corner = GROWN_HEAD_CENTRE - grown / 2;
-    draw_sprite_scaled(picture, scene.head_x + corner, scene.head_y + corner, grown, grown);
+    draw_on_board(picture, scene.head_x + corner, scene.head_y + corner, grown, scene.edges_open == 1);
 }
 
 void draw_pending_segment(const PlayScene& scene)
@@ -57,6 +99,10 @@ void draw_outcome_banner(const PlayScene& scene)
 {
     if (scene.banner == OUTCOME_NONE)
         return;
+    if (scene.banner == OUTCOME_WON) {
+        draw_victory_banner(scene.banner_size, scene.banner_lives, scene.banner_seconds);
+        return;
+    }
     const int f = scene.banner_size;
     draw_sprite_scaled(sprite_rect(SPR_BANNER, scene.banner), BANNER_CENTRE_X - f, BANNER_TOP_Y + f,
                        4 * f + BANNER_MIN_WIDTH, f + BANNER_MIN_HEIGHT);

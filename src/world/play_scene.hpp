@@ -4,6 +4,8 @@
 
 // One trail row per pixel phase of a move, one entry per body segment.
 constexpr int TRAIL_ENTRIES = BOARD_CELLS;
+// The most pieces of classic food on the board at once.
+constexpr int MOST_FOOD_PIECES = 5;
 
 // What the picture of a step shows of its play, written down by the rules
 // at the moment the step reaches each piece, so that the picture, drawn
@@ -30,10 +32,13 @@ struct PlayScene {
     int item_count;
     int food_count;
     int board[BOARD_COLS][BOARD_ROWS];
-    // The classic food, where it lies.
+    // The classic food, where each piece lies.
     int food_shown;
-    int food_col;
-    int food_row;
+    int food_cols[MOST_FOOD_PIECES];
+    int food_rows[MOST_FOOD_PIECES];
+    // The classic's edges are open: a snake passing one is drawn on both
+    // sides of the board, and nothing of it outside.
+    int edges_open;
     // The body at the phase of the move the step began with, tail last.
     int body_length;
     int body_x[TRAIL_ENTRIES];
@@ -54,6 +59,9 @@ struct PlayScene {
     // level's shadow in the lives row.
     int banner;
     int banner_size;
+    // What a game won is won with, under its banner.
+    int banner_lives;
+    int banner_seconds;
     int life_effect;
     int life_effect_lives;
     int life_effect_frames;

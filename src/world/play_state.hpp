@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/board.hpp"
+#include "world/classic_options.hpp"
 #include "world/input_record.hpp"
 #include "world/play_scene.hpp"
 #include "world/progress_file.hpp"
@@ -80,6 +81,9 @@ constexpr int MOST_REMEMBERED_TURNS = 2;
 // mean the action is still to come.
 struct PlayState {
     int level_count;
+    // The classic's speed, edges and food; the labyrinth plays the game's
+    // own.
+    ClassicOptions options;
     int items_left;
     int clock_seconds;
     int lives;

@@ -103,6 +103,7 @@ void start_replay(HeadlessPlay& game, const Replay& replay)
     restart_fixed_random(1);
     start_play(game, replay.variant == VARIANT_CLASSIC ? CLASSIC_GEOMETRY : LABYRINTH_GEOMETRY, replay.saved.empty() ? nullptr : replay.saved.c_str());
     game.play.remember_turns = replay.turns == TURNS_REMEMBERED;
+    game.play.options = replay.options;
 }
 
 void queue_replay_keys(const Replay& replay)
@@ -117,7 +118,8 @@ void queue_replay_keys(const Replay& replay)
 
 bool level_cleared(const PlayState& play)
 {
-    return play.items_left == 0 && (play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END);
+    return play.items_left == 0 &&
+           (play.outcome == OUTCOME_CLEARED || play.outcome == OUTCOME_GAME_END || play.outcome == OUTCOME_WON);
 }
 
 ReplayRun play_replay(const Replay& replay)

@@ -35,6 +35,8 @@ const VariantName VARIANT_NAMES[] = {
 
 // In the order of the TurnRule values.
 constexpr const char* TURN_RULE_NAMES[] = {"remembered", "held"};
+// In the order of the ClassicOption values.
+constexpr const char* OPTION_NAMES[] = {"speed", "edges", "food"};
 constexpr char TAP_MARK = '^';
 
 // Empty when a key of the sets has no name.
@@ -124,6 +126,16 @@ Replay read_replay(const std::string& path, std::vector<std::string>& problems)
                     replay.turns = r;
             if (replay.turns < 0)
                 problems.push_back(place + "turns are 'remembered' or 'held', not '" + rule + "'");
+        } else if (first == "options") {
+            std::string name, value;
+            while (words >> name >> value) {
+                bool known = false;
+                for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option)
+                    if (name == OPTION_NAMES[option])
+                        known = read_classic_option(static_cast<ClassicOption>(option), value.c_str(), replay.options);
+                if (!known)
+                    problems.push_back(place + "no option '" + name + "' of value '" + value + "'");
+            }
         } else if (first == "expect") {
             ReplayExpectation expectation{polls, "", {}};
             words >> expectation.label;
@@ -175,6 +187,13 @@ bool write_replay(const std::string& path, const Replay& replay, const std::stri
     const std::string saved = replay.saved.substr(0, replay.saved.find_last_not_of(' ') + 1);
     text << "start " << variant_name << (saved.empty() ? "" : " " + saved) << '\n';
     text << "turns " << TURN_RULE_NAMES[replay.turns] << '\n';
+    if (!is_standard(replay.options)) {
+        text << "options";
+        for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option)
+            text << ' ' << OPTION_NAMES[option] << ' '
+                 << classic_option_word(static_cast<ClassicOption>(option), replay.options);
+        text << '\n';
+    }
     long polls = 0;
     std::size_t next = 0;
     const auto write_expectations = [&] {

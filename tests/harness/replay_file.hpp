@@ -32,7 +32,10 @@
 // it was recorded in read the arrows, and the replay reads them the same
 // way: `turns held` (only a key held at a cell boundary turns the snake) or
 // `turns remembered` (a key pressed during a move turns it at the next
-// boundary). Lines starting with '#' are comments.
+// boundary). An `options` line names the classic's options where they are
+// not the game's own, as the settings file words them: `options speed 3
+// edges open food 5`; a replay without one plays the game's own. Lines
+// starting with '#' are comments.
 //
 // tests/replays/ holds the replays the tests play: level-NN.txt plays level
 // NN of media/mapy.txt from its start to its clear, classic.txt a classic
@@ -44,6 +47,7 @@
 #include <vector>
 
 #include "host/pad_mapping.hpp"
+#include "world/classic_options.hpp"
 
 using ReplayValues = std::map<std::string, std::string>;
 
@@ -66,6 +70,7 @@ struct Replay {
     int variant = 0;    // VARIANT_CLASSIC or VARIANT_LABYRINTH
     std::string saved;  // the labyrinth's progress file to resume, empty for a fresh game
     int turns = -1;     // a TurnRule; none until the file says
+    ClassicOptions options;
     std::vector<PollRun> runs;
     std::vector<ReplayExpectation> expectations;
 };
