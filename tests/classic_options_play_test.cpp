@@ -17,10 +17,12 @@
 #include "helpers/pixels.hpp"
 #include "helpers/scoped_swaps.hpp"
 #include "play/outcomes.hpp"
+#include "play/play_step.hpp"
 #include "view/play_picture.hpp"
 #include "view/snake_picture.hpp"
 #include "view/sprites.hpp"
 #include "world/fixed_random.hpp"
+#include "world/settings.hpp"
 
 namespace {
 
@@ -264,6 +266,28 @@ TEST_F(ClassicPlay, TheGamesOwnOptionsAreTheClassicAsItWas)
     EXPECT_EQ(game.play.scene.food_cols[0], 3);
     EXPECT_EQ(game.play.scene.food_rows[0], 4);
     EXPECT_EQ(game.play.head_y, cell_top(START_ROW) - 1) << "a pixel a picture";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace snake;
+
+// A classic play starts with the options the settings chose; the labyrinth
+// plays the game's own whatever they are.
+TEST(ClassicOptionsChosen, ThePlayTakesThemAndTheLabyrinthDoesNot)
+{
+    const Settings before = settings;
+    settings.classic = {3, EDGES_OPEN, 5};
+    HeadlessPlay classic;
+    start_play(classic, CLASSIC_GEOMETRY);
+    EXPECT_EQ(classic.play.options, (ClassicOptions{3, EDGES_OPEN, 5}));
+    EXPECT_EQ(rule_steps_a_picture(classic.play), 3);
+    HeadlessPlay labyrinth;
+    start_play(labyrinth, LABYRINTH_GEOMETRY);
+    EXPECT_EQ(rule_steps_a_picture(labyrinth.play), 1);
+    settings = before;
 }
 
 }  // namespace

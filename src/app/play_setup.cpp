@@ -1,5 +1,6 @@
 #include "app/play_setup.hpp"
 
+#include "app/classic_choice.hpp"
 #include "app/saved_game.hpp"
 #include "play/resets.hpp"
 #include "world/level_file.hpp"
@@ -9,6 +10,7 @@ static void set_up_classic(PlayState& play)
     play.head_x = cell_left(START_COL);
     play.head_y = cell_top(START_ROW);
     play.heading = HEADING_READY;
+    play.options = classic_options_chosen();
     play.board_setup = set_up_board();
 }
 

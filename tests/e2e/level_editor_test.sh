@@ -18,7 +18,7 @@ SIDE_LOGO=120x100+45+40
 # The kinds' icons: only the editor has them.
 EDITOR_KINDS=136x32+20+254
 # The title's last line, naming the set F2 plays.
-TITLE_SET_LINE=1000x24+10+563
+TITLE_SET_LINE=1000x24+10+588
 
 start_to_title
 press_until F4 30 "the list of sets" screen_brightens "$SIDE_LOGO" 0.1 1

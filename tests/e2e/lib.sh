@@ -240,6 +240,12 @@ wait_for_play_screen() {
     wait_for_brightness "$PLAY_SCREEN_BOARD" 0.15 "the play screen"
 }
 
+# The title is back after a play: its menu frame's line lit, and black
+# where the play screen's board was.
+title_back() {
+    screen_brightens 320x1+350+330 0.2 1 && ! screen_brightens "$PLAY_SCREEN_BOARD" 0.15 1
+}
+
 # How many pixels of a region are clearly green (green above red and blue
 # by a margin).
 green_pixels() {
@@ -396,6 +402,15 @@ picture_region() {
 
 # Starts the game (through a command, where arguments name one) and waits
 # for the title.
+# The words of a region of the screen as tesseract reads them, scaled up
+# and dark on light: lower case, letters and digits only, run together.
+words_on_screen() {
+    screenshot "$WORK/screen.png"
+    "$CONVERT" "$WORK/screen.png" -crop "$1" +repage -filter Lanczos -resize 300% -colorspace Gray \
+        -negate "$WORK/ocr.png"
+    OMP_THREAD_LIMIT=1 tesseract "$WORK/ocr.png" - --psm 6 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -cd 'a-z0-9'
+}
+
 start_to_title() {
     start_game "$@"
     wait_for_window >/dev/null
@@ -425,12 +440,13 @@ CLASSIC_CLOCK=115x34+25+280
 BANNER_END=20x30+354+305
 
 # Which banner is shown, told by its colour: cleared, crashed, time-up,
-# game-end, or none while the board shows there.
+# game-end, won (the victory's gold), or none while the board shows there.
 banner() {
     screen_mean "$BANNER_END" | awk '{
         r = $1; g = $2; b = $3
         if (g > r + 40 && g > b + 40) print "cleared"
         else if (b > g + 40 && r > g + 20) print "game-end"
+        else if (r > 150 && g > 155 && b < 110) print "won"
         else if (r > 150 && g > 90 && b < 90) print "time-up"
         else if (r > 150 && g < 90 && b < 90) print "crashed"
         else print "none"

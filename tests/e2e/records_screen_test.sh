@@ -20,12 +20,7 @@ title_shown_again() {
 
 # The list's words as tesseract reads them, scaled up and in black on white
 # (the green heading reads poorly so; records_shown tells it apart).
-words_on_records() {
-    screenshot "$WORK/screen.png"
-    "$CONVERT" "$WORK/screen.png" -crop 1000x620+10+40 +repage -filter Lanczos -resize 300% -colorspace Gray \
-        -negate "$WORK/ocr.png"
-    OMP_THREAD_LIMIT=1 tesseract "$WORK/ocr.png" - --psm 6 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -cd 'a-z0-9'
-}
+words_on_records() { words_on_screen 1000x620+10+40; }
 
 records_read_in() {
     local language=$1 words read

@@ -219,12 +219,7 @@ both_kept_through_a_restart() {
 
 # --- The settings screen read in both languages -------------------------------------------
 
-words_on_settings() {
-    screenshot "$WORK/screen.png"
-    "$CONVERT" "$WORK/screen.png" -crop 900x640+60+40 +repage -filter Lanczos -resize 300% -colorspace Gray \
-        -negate "$WORK/ocr.png"
-    OMP_THREAD_LIMIT=1 tesseract "$WORK/ocr.png" - --psm 6 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -cd 'a-z0-9'
-}
+words_on_settings() { words_on_screen 900x640+60+40; }
 
 settings_read_in() {
     local language=$1 words read
