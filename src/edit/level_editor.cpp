@@ -320,8 +320,15 @@ bool handle_pointer(LevelEditor& editor)
     const bool stroke_begins = !editor.set.stroking;
     if (!moved && !stroke_begins)
         return changed;
-    for_cells_on_line(stroke_begins ? col : from_col, stroke_begins ? row : from_row, col, row,
-                      [&](int c, int r) { paint(editor, c, r, code); });
+    int start_col = from_col;
+    int start_row = from_row;
+    // A stroke begins where its button went down, though the poll finds the
+    // mouse further on.
+    if (stroke_begins && !board_cell_at(pointer.pressed_x, pointer.pressed_y, start_col, start_row)) {
+        start_col = col;
+        start_row = row;
+    }
+    for_cells_on_line(start_col, start_row, col, row, [&](int c, int r) { paint(editor, c, r, code); });
     look_at_current_level(editor);
     return true;
 }
