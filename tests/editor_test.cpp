@@ -157,6 +157,21 @@ TEST_F(EditorPolls, TheMouseAndTheKeysPaintTheChosenKind)
     EXPECT_EQ(EDITOR_KINDS[editor.kind], CELL_WALL);
 }
 
+// A press that a late poll finds (the editor's first picture takes long)
+// finds the mouse moved on: the stroke starts where the button went down,
+// and a click over before the poll paints where it was made.
+TEST_F(EditorPolls, AStrokeStartsWhereItsButtonWentDown)
+{
+    PointerState dragged = at_cell(6, 2, true);
+    dragged.pressed_x = cell_left(2) + 20;
+    dragged.pressed_y = cell_top(2) + 20;
+    poll(NOTHING, dragged);
+    poll(NOTHING, at_cell(6, 2));
+    for (int col = 2; col <= 6; ++col)
+        EXPECT_EQ(cell(col, 2), CELL_WALL) << col;
+    EXPECT_EQ(editor.set.done.size(), 1u);
+}
+
 TEST_F(EditorPolls, TheStartCellRefusesAllButEmptyAndSaysWhy)
 {
     poll(NOTHING, at_cell(START_COL, START_ROW, true));
@@ -388,6 +403,36 @@ TEST_F(EditorPolls, TheBoardShowsTheLevelAsTheLabyrinthDoes)
     // The cursor lies on the edge of its cell, outside the parts compared.
     const Pixel cursor = screen_pixel(cell_left(0) + 1, cell_top(0) + 20);
     EXPECT_EQ(cursor, (Pixel{226, 226, 106}));
+}
+
+// A piece no path from the start reaches is ringed in red on the board,
+// as many as the panel counts cut off, and no other cell is.
+TEST_F(EditorPolls, ACutOffPieceIsMarkedOnTheBoard)
+{
+    look_at_pixels();
+    LevelGrid& grid = editor.set.levels[0];
+    grid[2][2] = CELL_ITEM;
+    grid[5][8] = CELL_ITEM;
+    for (const auto& [col, row] : {std::pair{1, 2}, {3, 2}, {2, 1}, {2, 3}})
+        grid[row][col] = CELL_WALL;
+    editor.cursor_col = 0;
+    editor.cursor_row = 0;
+    look_at_current_level(editor);
+    compose_editor_screen();
+    draw_editor(editor);
+    // The ring's left side, halfway down its cell, in the panel's red.
+    const auto ringed = [](int col, int row) {
+        const Pixel p = screen_pixel(cell_left(col) + 5, cell_top(row) + 20);
+        return p.r > 180 && p.g < 110 && p.b < 110;
+    };
+    EXPECT_TRUE(ringed(2, 2));
+    EXPECT_FALSE(ringed(8, 5)) << "reached";
+    EXPECT_FALSE(ringed(1, 2));
+
+    grid[2][3] = CELL_EMPTY;
+    look_at_current_level(editor);
+    draw_editor(editor);
+    EXPECT_FALSE(ringed(2, 2)) << "reached once the wall is gone";
 }
 
 // A session ending leaves no time to ask: the editor leaves at once, and
