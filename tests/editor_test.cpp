@@ -31,6 +31,7 @@
 #include "world/level_file.hpp"
 #include "world/level_layout.hpp"
 #include "world/level_set.hpp"
+#include "world/proof_file.hpp"
 
 namespace {
 
@@ -433,6 +434,54 @@ TEST_F(EditorPolls, ACutOffPieceIsMarkedOnTheBoard)
     look_at_current_level(editor);
     draw_editor(editor);
     EXPECT_FALSE(ringed(2, 2)) << "reached once the wall is gone";
+}
+
+// P's word is kept beside the set: opened again, the level shows proven
+// without the planner, and moved to another place it stays so; changed, it
+// is not planned, until the change is undone. Saved changed, the file
+// keeps nothing of the level as it was.
+TEST_F(EditorPolls, AProofIsKeptBesideTheSetWhileItsLevelIsUnchanged)
+{
+    fs::remove_all(level_sets_dir());
+    make_level_sets_dir();
+    std::vector<LevelGrid> levels = {empty_grid(), empty_grid()};
+    levels[0][10][10] = CELL_ITEM;
+    levels[1][12][10] = CELL_ITEM;
+    const std::string path = level_set_path("próba");
+    ASSERT_TRUE(write_level_set(path, levels));
+    script_poll(keys({ALLEGRO_KEY_P}), OFF_THE_WINDOW);
+    script_poll(NOTHING, OFF_THE_WINDOW);
+    script_poll(ESCAPE, OFF_THE_WINDOW);
+    script_poll(NOTHING, OFF_THE_WINDOW);
+    host.poll_budget = TEST_POLL_BUDGET;
+    EXPECT_EQ(run_level_editor(edited_set("próba", path, levels, true)), EDITOR_BACK);
+    EXPECT_FALSE(host.budget_spent);
+    ASSERT_EQ(read_proof_file(proof_file_path(path)).size(), 1u);
+
+    reset_host();
+    open_in_editor(editor, edited_set("próba", path, levels, true));
+    EXPECT_TRUE(level_proven(editor.proof));
+    press({ALLEGRO_KEY_PGDN});
+    EXPECT_FALSE(editor.proof.planned) << "the other level was not planned";
+    press({ALLEGRO_KEY_PGUP});
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_PGDN});
+    EXPECT_EQ(editor.set.current, 1);
+    EXPECT_TRUE(level_proven(editor.proof)) << "moved, the level is the same";
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_PGUP});
+    poll(NOTHING, at_cell(2, 2, true));
+    poll();
+    EXPECT_FALSE(editor.proof.planned);
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_Z});
+    EXPECT_TRUE(level_proven(editor.proof));
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_Y});
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_S});
+    EXPECT_FALSE(has_unsaved_changes(editor.set));
+    EXPECT_TRUE(read_proof_file(proof_file_path(path)).empty());
+
+    LevelEditor reopened;
+    open_in_editor(reopened, edited_set("próba", path, editor.set.levels, true));
+    EXPECT_FALSE(reopened.proof.planned);
+    fs::remove_all(level_sets_dir());
 }
 
 // A session ending leaves no time to ask: the editor leaves at once, and
