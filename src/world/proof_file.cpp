@@ -1,7 +1,6 @@
 #include "world/proof_file.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 #include "world/byte_order_mark.hpp"
@@ -119,9 +118,12 @@ std::string proof_file_text(const std::vector<KeptProof>& proofs)
 {
     std::string text = std::string(PROOF_HEADER) + PROOF_FORM + "\n";
     for (const KeptProof& proof : proofs) {
-        char digest[DIGEST_DIGITS + 1];
-        std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(proof.cells));
-        text += std::string(digest) + " " + (proof.route.empty() ? NO_ROUTE : proof.route);
+        // Hexadecimal, the lowest digit last.
+        std::string digest(DIGEST_DIGITS, '0');
+        std::uint64_t left = proof.cells;
+        for (auto digit = digest.rbegin(); digit != digest.rend(); ++digit, left >>= 4)
+            *digit = "0123456789abcdef"[left & 0xF];
+        text += digest + " " + (proof.route.empty() ? NO_ROUTE : proof.route);
         if (proof.gave_up)
             text += std::string(" ") + GAVE_UP_WORD;
         text += "\n";
