@@ -213,7 +213,9 @@ TEST_F(SetListPolls, F2LeavesTheCommandLinesSetAndComesBackToIt)
     const Settings before = settings;
     settings.level_set = "";
     remove_media_file("settings.ini");
-    add_set("Wieże", level_file_text({empty_grid()}));
+    // Written by the game's own writer, which names a file in UTF-8 on
+    // Windows too.
+    ASSERT_TRUE(write_level_set(level_set_path("Wieże"), {empty_grid()}));
     const std::vector<LevelGrid> shared = name_shared_set();
     EXPECT_EQ(set_in_play(), "Zamki");
     // The rows: the game's levels, the command line's set (selected at
