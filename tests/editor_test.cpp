@@ -31,6 +31,7 @@
 #include "world/level_file.hpp"
 #include "world/level_layout.hpp"
 #include "world/level_set.hpp"
+#include "world/proof_file.hpp"
 
 namespace {
 
@@ -155,6 +156,21 @@ TEST_F(EditorPolls, TheMouseAndTheKeysPaintTheChosenKind)
     poll(NOTHING, {20 + 34 + 16, 254 + 16, true, false});
     poll();
     EXPECT_EQ(EDITOR_KINDS[editor.kind], CELL_WALL);
+}
+
+// A press that a late poll finds (the editor's first picture takes long)
+// finds the mouse moved on: the stroke starts where the button went down,
+// and a click over before the poll paints where it was made.
+TEST_F(EditorPolls, AStrokeStartsWhereItsButtonWentDown)
+{
+    PointerState dragged = at_cell(6, 2, true);
+    dragged.pressed_x = cell_left(2) + 20;
+    dragged.pressed_y = cell_top(2) + 20;
+    poll(NOTHING, dragged);
+    poll(NOTHING, at_cell(6, 2));
+    for (int col = 2; col <= 6; ++col)
+        EXPECT_EQ(cell(col, 2), CELL_WALL) << col;
+    EXPECT_EQ(editor.set.done.size(), 1u);
 }
 
 TEST_F(EditorPolls, TheStartCellRefusesAllButEmptyAndSaysWhy)
@@ -388,6 +404,84 @@ TEST_F(EditorPolls, TheBoardShowsTheLevelAsTheLabyrinthDoes)
     // The cursor lies on the edge of its cell, outside the parts compared.
     const Pixel cursor = screen_pixel(cell_left(0) + 1, cell_top(0) + 20);
     EXPECT_EQ(cursor, (Pixel{226, 226, 106}));
+}
+
+// A piece no path from the start reaches is ringed in red on the board,
+// as many as the panel counts cut off, and no other cell is.
+TEST_F(EditorPolls, ACutOffPieceIsMarkedOnTheBoard)
+{
+    look_at_pixels();
+    LevelGrid& grid = editor.set.levels[0];
+    grid[2][2] = CELL_ITEM;
+    grid[5][8] = CELL_ITEM;
+    for (const auto& [col, row] : {std::pair{1, 2}, {3, 2}, {2, 1}, {2, 3}})
+        grid[row][col] = CELL_WALL;
+    editor.cursor_col = 0;
+    editor.cursor_row = 0;
+    look_at_current_level(editor);
+    compose_editor_screen();
+    draw_editor(editor);
+    // The ring's left side, halfway down its cell, in the panel's red.
+    const auto ringed = [](int col, int row) {
+        const Pixel p = screen_pixel(cell_left(col) + 5, cell_top(row) + 20);
+        return p.r > 180 && p.g < 110 && p.b < 110;
+    };
+    EXPECT_TRUE(ringed(2, 2));
+    EXPECT_FALSE(ringed(8, 5)) << "reached";
+    EXPECT_FALSE(ringed(1, 2));
+
+    grid[2][3] = CELL_EMPTY;
+    look_at_current_level(editor);
+    draw_editor(editor);
+    EXPECT_FALSE(ringed(2, 2)) << "reached once the wall is gone";
+}
+
+// P's word is kept beside the set: opened again, the level shows proven
+// without the planner, and moved to another place it stays so; changed, it
+// is not planned, until the change is undone. Saved changed, the file
+// keeps nothing of the level as it was.
+TEST_F(EditorPolls, AProofIsKeptBesideTheSetWhileItsLevelIsUnchanged)
+{
+    fs::remove_all(level_sets_dir());
+    make_level_sets_dir();
+    std::vector<LevelGrid> levels = {empty_grid(), empty_grid()};
+    levels[0][10][10] = CELL_ITEM;
+    levels[1][12][10] = CELL_ITEM;
+    const std::string path = level_set_path("próba");
+    ASSERT_TRUE(write_level_set(path, levels));
+    script_poll(keys({ALLEGRO_KEY_P}), OFF_THE_WINDOW);
+    script_poll(NOTHING, OFF_THE_WINDOW);
+    script_poll(ESCAPE, OFF_THE_WINDOW);
+    script_poll(NOTHING, OFF_THE_WINDOW);
+    host.poll_budget = TEST_POLL_BUDGET;
+    EXPECT_EQ(run_level_editor(edited_set("próba", path, levels, true)), EDITOR_BACK);
+    EXPECT_FALSE(host.budget_spent);
+    ASSERT_EQ(read_proof_file(proof_file_path(path)).size(), 1u);
+
+    reset_host();
+    open_in_editor(editor, edited_set("próba", path, levels, true));
+    EXPECT_TRUE(level_proven(editor.proof));
+    press({ALLEGRO_KEY_PGDN});
+    EXPECT_FALSE(editor.proof.planned) << "the other level was not planned";
+    press({ALLEGRO_KEY_PGUP});
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_PGDN});
+    EXPECT_EQ(editor.set.current, 1);
+    EXPECT_TRUE(level_proven(editor.proof)) << "moved, the level is the same";
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_PGUP});
+    poll(NOTHING, at_cell(2, 2, true));
+    poll();
+    EXPECT_FALSE(editor.proof.planned);
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_Z});
+    EXPECT_TRUE(level_proven(editor.proof));
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_Y});
+    press({ALLEGRO_KEY_LCTRL, ALLEGRO_KEY_S});
+    EXPECT_FALSE(has_unsaved_changes(editor.set));
+    EXPECT_TRUE(read_proof_file(proof_file_path(path)).empty());
+
+    LevelEditor reopened;
+    open_in_editor(reopened, edited_set("próba", path, editor.set.levels, true));
+    EXPECT_FALSE(reopened.proof.planned);
+    fs::remove_all(level_sets_dir());
 }
 
 // A session ending leaves no time to ask: the editor leaves at once, and

@@ -150,4 +150,51 @@ TEST(LevelProof, TheRoutesTimeIsTheFrameLoops)
     restore_media_file("mapy.txt");
 }
 
+// A route kept from an earlier plan is the planner's word once it walks
+// the board to every piece; one kept for other cells, or made up, is none.
+TEST(LevelProof, AKeptRouteCountsOnlyWhereItWalksToEveryPiece)
+{
+    const LevelGrid grid = fair_level();
+    LevelProof planned = look_at_level(grid, 1);
+    plan_level(planned, grid);
+    ASSERT_TRUE(level_proven(planned));
+    const std::string keys = route_text(planned.route);
+
+    LevelProof kept = look_at_level(grid, 1);
+    ASSERT_TRUE(take_kept_plan(kept, grid, keys, false));
+    EXPECT_TRUE(level_proven(kept));
+    EXPECT_EQ(kept.route, planned.route);
+    EXPECT_EQ(kept.route_frames, planned.route_frames);
+
+    LevelGrid walled = grid;
+    walled[12][10] = CELL_WALL;
+    LevelGrid more = grid;
+    more[0][0] = CELL_ITEM;
+    struct Case {
+        const char* what;
+        LevelGrid grid;
+        std::string keys;
+    };
+    const std::vector<Case> refused = {
+        {"through a wall", walled, keys},
+        {"a piece left", more, keys},
+        {"off the board", grid, std::string(14, 'D')},
+        {"ending on no piece", grid, keys + "L"},
+        {"a key no route has", grid, "UUX"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        LevelProof proof = look_at_level(c.grid, 1);
+        EXPECT_FALSE(take_kept_plan(proof, c.grid, c.keys, false));
+        EXPECT_FALSE(proof.planned);
+    }
+    // The word that there is no route cannot be walked: it stands, and
+    // proves nothing.
+    LevelProof none = look_at_level(grid, 1);
+    ASSERT_TRUE(take_kept_plan(none, grid, "", true));
+    EXPECT_TRUE(none.planned);
+    EXPECT_TRUE(none.planner_gave_up);
+    EXPECT_FALSE(level_proven(none));
+}
+
 }  // namespace

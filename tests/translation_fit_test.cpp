@@ -169,12 +169,14 @@ const Placed PLACED_TEXTS[] = {
     {"T – tak     N – nie, wyjdź bez nich     Esc – wróć", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
     {"T – tak     N – nie     Esc – wróć", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 310, 870},
     {"Twoje zestawy poziomów", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000},
-    {"Poziomy gry", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
-    {"+ nowy, pusty zestaw", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
-    {"+ nowy zestaw: kopia poziomów gry", &font_medium, 204, ALLEGRO_ALIGN_LEFT, 200, 860},
-    {"Nie masz jeszcze własnych zestawów poziomów.", &font_small, 200, ALLEGRO_ALIGN_LEFT, 200, 1000},
+    {"Poziomy gry", &font_medium, 210, ALLEGRO_ALIGN_LEFT, 206, 860},
+    {"+ nowy, pusty zestaw", &font_medium, 210, ALLEGRO_ALIGN_LEFT, 206, 860},
+    {"+ nowy zestaw: kopia poziomów gry", &font_medium, 210, ALLEGRO_ALIGN_LEFT, 206, 860},
+    {"Nie masz jeszcze własnych zestawów poziomów.", &font_small, 206, ALLEGRO_ALIGN_LEFT, 206, 1000},
     {"Nazwa nowego, pustego zestawu:", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
     {"Nazwa zestawu z poziomami gry:", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
+    {"Nazwa kopii zestawu z wiersza poleceń:", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
+    {"Nazwa zestawu nie może być dłuższa.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
     {"Enter – utwórz     Esc – wróć", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 250, 930},
     {"Znaki, których nazwa pliku nie zniesie, zamieniono na '-'.", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 250,
      930},
@@ -237,7 +239,8 @@ const KeyLines KEY_TABLES[] = {
       {"Esc:", "wyjdź"},
       {"Strzałki:", "wybór"},
       {"Enter:", "otwórz"},
-      {"F2:", "graj nim"}},
+      {"F2:", "graj nim"},
+      {"K:", "zachowaj"}},
      16,
      154},
 };
@@ -394,6 +397,14 @@ TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
             {filled_in(translate("Planer: %s"), "48:48"), {"", &font_small, 85, ALLEGRO_ALIGN_CENTRE, 14, 156}},
             {filled_in(translate("Usunąć poziom %d?"), 552), {"", &font_medium, 590, ALLEGRO_ALIGN_CENTRE, 310, 870}},
             {filled_in(translate("poziomy: %d"), 552), {"", &font_small, 976, ALLEGRO_ALIGN_RIGHT, 860, 980}},
+            // The list's rows and the word under them are cut to their
+            // room, but not with a name of a usual length.
+            {filled_in(translate("%s (z wiersza poleceń)"), "Zamki Ani"),
+             {"", &font_medium, 210, ALLEGRO_ALIGN_LEFT, 206, 830}},
+            {filled_in(translate("Kopia zachowana wśród twoich zestawów: %s"), "Zamki Ani"),
+             {"", &font_small, 210, ALLEGRO_ALIGN_LEFT, 206, 976}},
+            {filled_in(translate("Nie zapisano %s: folder tylko do odczytu?"), "media/levels/Zamki Ani.txt"),
+             {"", &font_small, 210, ALLEGRO_ALIGN_LEFT, 206, 976}},
             {filled_in(translate("F2 gra poziomy zestawu „%s”"), "Zamki Ani"),
              {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
             {filled_in(translate("Nie da się wczytać zestawu „%s”: F2 gra poziomy gry"), "Zamki Ani"),
@@ -571,7 +582,9 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
                                       "w górę", "w dół", "w lewo", "w prawo",
                                       "F1 gra: %s",   "tempo ×%d",         "jedzenie: %d",
                                       "Życia: %d · zapas czasu %s",
-                                      "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze."};
+                                      "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze.",
+                                      "%s (z wiersza poleceń)", "Kopia zachowana wśród twoich zestawów: %s",
+                                      "Nie zapisano %s: folder tylko do odczytu?"};
     for (const auto& [key, action] : HELP_LINES) {
         measured.insert(key);
         measured.insert(action);

@@ -63,3 +63,21 @@ std::string fitted_text(const std::string& text, int width, const ALLEGRO_FONT* 
     }
     return ellipsis;
 }
+
+std::string fitted_end(const std::string& text, int width, const ALLEGRO_FONT* font)
+{
+    if (al_get_text_width(font, text.c_str()) <= width)
+        return text;
+    const std::string ellipsis = "…";
+    std::string rest = text;
+    while (!rest.empty()) {
+        // The first letter goes, with the bytes that continue it.
+        std::size_t letter = 1;
+        while (letter < rest.size() && (static_cast<unsigned char>(rest[letter]) & 0xC0) == 0x80)
+            ++letter;
+        rest.erase(0, letter);
+        if (al_get_text_width(font, (ellipsis + rest).c_str()) <= width)
+            return ellipsis + rest;
+    }
+    return ellipsis;
+}

@@ -45,6 +45,8 @@ void draw_key_rows(const KeyHelp* rows, int count, int key_x, int action_x, int 
 
 // A text cut to a width with "…" at its end, as long as it fits.
 std::string fitted_text(const std::string& text, int width, const ALLEGRO_FONT* font = font_small);
+// The same cut at its start, "…" before what is left of its end.
+std::string fitted_end(const std::string& text, int width, const ALLEGRO_FONT* font = font_small);
 
 // A format translated, its numbers or words filled in (a line of the
 // screen: far shorter than the room given here).

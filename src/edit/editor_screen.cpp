@@ -104,8 +104,36 @@ constexpr int DIALOG_TOP = 270;
 constexpr int DIALOG_BOTTOM = 420;
 
 constexpr float CURSOR_LINE = 3.0f;
+constexpr float CUT_OFF_LINE = 3.0f;
+constexpr float CUT_OFF_CORNER = 6.0f;
 // The snake's head, half seen, shows where it will start.
 constexpr unsigned char START_MARK_SHOWN = 140;
+
+// A problem of one cell other than the start's: a piece no path reaches.
+bool cut_off(const CellProblem& problem)
+{
+    return problem.col >= 0 && !(problem.col == START_COL && problem.row == START_ROW);
+}
+
+int cut_off_pieces(const LevelProof& proof)
+{
+    int pieces = 0;
+    for (const CellProblem& problem : proof.problems)
+        pieces += cut_off(problem);
+    return pieces;
+}
+
+// Each piece the panel counts as cut off is ringed in its red, inside the
+// cursor's frame so that both show on one cell.
+void mark_cut_off_pieces(const LevelProof& proof)
+{
+    const float inset = CURSOR_LINE + CUT_OFF_LINE / 2 + 1;
+    for (const CellProblem& problem : proof.problems)
+        if (cut_off(problem))
+            al_draw_rounded_rectangle(cell_left(problem.col) + inset, cell_top(problem.row) + inset,
+                                      cell_left(problem.col + 1) - inset, cell_top(problem.row + 1) - inset,
+                                      CUT_OFF_CORNER, CUT_OFF_CORNER, colour_of(PROBLEM_RED), CUT_OFF_LINE);
+}
 
 void draw_board(const LevelEditor& editor)
 {
@@ -119,6 +147,7 @@ void draw_board(const LevelEditor& editor)
         draw_sprite_tinted_scaled(sprite_rect(SPR_HEAD, HEADING_NONE),
                                   al_map_rgba(START_MARK_SHOWN, START_MARK_SHOWN, START_MARK_SHOWN, START_MARK_SHOWN),
                                   cell_left(START_COL), cell_top(START_ROW), cell_size, cell_size);
+    mark_cut_off_pieces(editor.proof);
     const float inset = CURSOR_LINE / 2;
     al_draw_rectangle(cell_left(editor.cursor_col) + inset, cell_top(editor.cursor_row) + inset,
                       cell_left(editor.cursor_col + 1) - inset, cell_top(editor.cursor_row + 1) - inset,
@@ -177,13 +206,6 @@ void draw_proof_line(int line, Rgb colour, const std::string& text)
               fitted_text(text, COLUMN_TEXT_WIDTH));
 }
 
-int cut_off_pieces(const LevelProof& proof)
-{
-    int cut_off = 0;
-    for (const CellProblem& problem : proof.problems)
-        cut_off += problem.col >= 0 && !(problem.col == START_COL && problem.row == START_ROW);
-    return cut_off;
-}
 
 void draw_proof_panel(const LevelEditor& editor)
 {

@@ -320,8 +320,15 @@ bool handle_pointer(LevelEditor& editor)
     const bool stroke_begins = !editor.set.stroking;
     if (!moved && !stroke_begins)
         return changed;
-    for_cells_on_line(stroke_begins ? col : from_col, stroke_begins ? row : from_row, col, row,
-                      [&](int c, int r) { paint(editor, c, r, code); });
+    int start_col = from_col;
+    int start_row = from_row;
+    // A stroke begins where its button went down, though the poll finds the
+    // mouse further on.
+    if (stroke_begins && !board_cell_at(pointer.pressed_x, pointer.pressed_y, start_col, start_row)) {
+        start_col = col;
+        start_row = row;
+    }
+    for_cells_on_line(start_col, start_row, col, row, [&](int c, int r) { paint(editor, c, r, code); });
     look_at_current_level(editor);
     return true;
 }
@@ -344,8 +351,15 @@ void look_at_current_level(LevelEditor& editor)
     if (editor.proof_level == editor.set.current && editor.proof_of == grid)
         return;
     editor.proof = look_at_level(grid, editor.set.current + 1);
+    take_kept_proof(editor.kept_proofs, grid, editor.proof);
     editor.proof_of = grid;
     editor.proof_level = editor.set.current;
+}
+
+void plan_current_level(LevelEditor& editor)
+{
+    plan_level(editor.proof, current_grid(editor), PLANNER_SECONDS);
+    keep_proof(editor.kept_proofs, current_grid(editor), editor.proof, editor.set);
 }
 
 // A session ending leaves no time to ask: the changes go into a set of
@@ -374,6 +388,7 @@ bool save_edited_set(LevelEditor& editor)
     make_level_sets_dir();
     if (write_level_set(editor.set.path, editor.set.levels)) {
         mark_saved(editor.set);
+        keep_proofs_of_saved_set(editor.kept_proofs, editor.set);
         say(editor, translate("Zapisano."));
         return true;
     }
@@ -466,19 +481,26 @@ static void wait_for_input(LevelEditor& editor, bool& left, EditorExit& exit)
     wait_for_player(wait);
 }
 
+void open_in_editor(LevelEditor& editor, EditedSet set)
+{
+    editor.set = std::move(set);
+    // Opened from its file, a set has nothing to save yet.
+    editor.kept_proofs = kept_proofs_of(editor.set, !has_unsaved_changes(editor.set));
+    look_at_current_level(editor);
+}
+
 EditorExit run_level_editor(EditedSet set)
 {
     LevelEditor editor;
-    editor.set = std::move(set);
+    open_in_editor(editor, std::move(set));
     select_variant(LABYRINTH_GEOMETRY);
     compose_editor_screen();
-    look_at_current_level(editor);
     take_input_as_it_is(editor);
     EditorExit exit = EDITOR_BACK;
     for (bool left = false; !left;) {
         show_editor(editor);
         if (editor.planning) {
-            plan_level(editor.proof, current_grid(editor), PLANNER_SECONDS);
+            plan_current_level(editor);
             editor.planning = false;
         } else if (editor.test_play_asked) {
             editor.test_play_asked = false;

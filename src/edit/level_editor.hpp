@@ -4,6 +4,7 @@
 
 #include "edit/edited_set.hpp"
 #include "edit/key_presses.hpp"
+#include "edit/kept_proofs.hpp"
 #include "host/host.hpp"
 #include "play/level_proof.hpp"
 
@@ -37,6 +38,8 @@ struct LevelEditor {
     LevelProof proof;
     LevelGrid proof_of{};
     int proof_level = -1;
+    // The planner's words kept beside the set, from before and from now.
+    KeptProofs kept_proofs;
     // Asked for by their keys, done once the picture saying so is shown.
     bool planning = false;
     bool test_play_asked = false;
@@ -66,13 +69,20 @@ enum EditorExit : int {
 // Edits `set` until the player leaves it.
 EditorExit run_level_editor(EditedSet set);
 
+// The editor on `set` as it opens: the proofs kept beside a set opened from
+// its file read, the first level looked at.
+void open_in_editor(LevelEditor& editor, EditedSet set);
+
 // One pass of the editor: the keys and the mouse as just polled, acted on.
 // True when the picture changed. Sets `exit` and returns true once the
 // editor is left.
 bool handle_editor_input(LevelEditor& editor, bool& left, EditorExit& exit);
 
-// The proof of the level shown, brought up to date with the level as it is.
+// The proof of the level shown, brought up to date with the level as it is
+// (the planner's word on it too, where one is kept for its cells).
 void look_at_current_level(LevelEditor& editor);
+// The planner asked for its word on the level shown; it is kept.
+void plan_current_level(LevelEditor& editor);
 
 // Saves the set; the message says how it went.
 bool save_edited_set(LevelEditor& editor);

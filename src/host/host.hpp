@@ -48,6 +48,11 @@ struct PointerState {
     int y = -1;
     bool left = false;
     bool right = false;
+    // Where the first button that went down since the poll before went
+    // down, -1 when none did: a poll that comes late (after a slow picture)
+    // finds the mouse moved on, and a stroke starts where it was pressed.
+    int pressed_x = -1;
+    int pressed_y = -1;
 };
 PointerState host_pointer();
 // What was typed on the keyboard between the last two polls, as UTF-8,

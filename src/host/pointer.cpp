@@ -36,8 +36,22 @@ PointerState read_pointer(ALLEGRO_DISPLAY* window)
     pointer.x = state.x;
     pointer.y = state.y;
     window_to_picture(al_get_display_width(window), al_get_display_height(window), pointer.x, pointer.y);
-    const int presses = take_mouse_presses();
-    pointer.left = al_mouse_button_down(&state, 1) || (presses & 1);
-    pointer.right = al_mouse_button_down(&state, 2) || (presses & 2);
+    const MousePresses presses = take_mouse_presses();
+    const bool left_down = al_mouse_button_down(&state, 1);
+    const bool right_down = al_mouse_button_down(&state, 2);
+    pointer.left = left_down || (presses.buttons & 1);
+    pointer.right = right_down || (presses.buttons & 2);
+    if (presses.buttons == 0)
+        return pointer;
+    pointer.pressed_x = presses.x;
+    pointer.pressed_y = presses.y;
+    window_to_picture(al_get_display_width(window), al_get_display_height(window), pointer.pressed_x,
+                      pointer.pressed_y);
+    // A click over before the poll happened where it was pressed, wherever
+    // the mouse has gone since.
+    if (!left_down && !right_down) {
+        pointer.x = pointer.pressed_x;
+        pointer.y = pointer.pressed_y;
+    }
     return pointer;
 }

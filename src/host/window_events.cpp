@@ -11,7 +11,7 @@ static bool close_requested = false;
 static HeldKeys keys_gone_down;
 static bool focus_lost = false;
 static std::string typed_text;
-static int mouse_presses = 0;
+static MousePresses mouse_presses;
 
 void watch_window(ALLEGRO_DISPLAY* watched)
 {
@@ -89,8 +89,13 @@ bool handle_window_events()
             break;
         case ALLEGRO_EVENT_MOUSE_BUTTON_DOWN:
             // Allegro numbers the buttons from 1: left, right, middle.
-            if (event.mouse.button == 1 || event.mouse.button == 2)
-                mouse_presses |= 1 << (event.mouse.button - 1);
+            if (event.mouse.button != 1 && event.mouse.button != 2)
+                break;
+            if (mouse_presses.buttons == 0) {
+                mouse_presses.x = event.mouse.x;
+                mouse_presses.y = event.mouse.y;
+            }
+            mouse_presses.buttons |= 1 << (event.mouse.button - 1);
             break;
         case ALLEGRO_EVENT_JOYSTICK_CONFIGURATION:
             reconfigure_gamepads();
@@ -122,10 +127,10 @@ bool take_focus_lost()
     return taken;
 }
 
-int take_mouse_presses()
+MousePresses take_mouse_presses()
 {
-    const int taken = mouse_presses;
-    mouse_presses = 0;
+    const MousePresses taken = mouse_presses;
+    mouse_presses = MousePresses{};
     return taken;
 }
 

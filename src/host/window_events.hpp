@@ -36,8 +36,13 @@ bool take_focus_lost();
 std::string take_typed_text();
 // Which mouse buttons went down since the last call (bit 0 the left, bit
 // 1 the right): a click quicker than the time between two polls still
-// counts.
-int take_mouse_presses();
+// counts; and where in the window the first of them went down.
+struct MousePresses {
+    int buttons = 0;
+    int x = -1;
+    int y = -1;
+};
+MousePresses take_mouse_presses();
 // Sleeps until the window or the keyboard has an event to look at, at most
 // `seconds`: a wait then answers a key as soon as it goes down. True when
 // an event ended it.

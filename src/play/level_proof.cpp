@@ -63,10 +63,54 @@ bool level_proven(const LevelProof& proof)
            proof.route_frames <= countdown_frames(proof);
 }
 
+// A letter for each of ARROW_KEYS, in its order.
+constexpr const char* ROUTE_KEYS = "LRUD";
+
 std::string route_text(const Route& route)
 {
     std::string keys;
     for (const int d : route)
-        keys += "LRUD"[d];
+        keys += ROUTE_KEYS[d];
     return keys;
+}
+
+// Not the rules' check of a play (the body is not followed): enough that a
+// route kept for other cells, or made up, proves nothing.
+static bool route_walks_to_every_piece(const LevelGrid& grid, const Route& route)
+{
+    LevelGrid left = grid;
+    int col = START_COL;
+    int row = START_ROW;
+    for (const int d : route) {
+        col += ARROW_KEYS[d].d_col;
+        row += ARROW_KEYS[d].d_row;
+        if (col < 0 || col >= BOARD_COLS || row < 0 || row >= BOARD_ROWS || left[row][col] == CELL_WALL)
+            return false;
+        if (left[row][col] == CELL_ITEM || left[row][col] == CELL_FOOD)
+            left[row][col] = CELL_EMPTY;
+    }
+    const bool ends_on_a_piece = !route.empty() && (grid[row][col] == CELL_ITEM || grid[row][col] == CELL_FOOD);
+    for (const auto& cells : left)
+        for (const int code : cells)
+            if (code == CELL_ITEM || code == CELL_FOOD)
+                return false;
+    return ends_on_a_piece;
+}
+
+bool take_kept_plan(LevelProof& proof, const LevelGrid& grid, const std::string& keys, bool gave_up)
+{
+    Route route;
+    for (const char key : keys) {
+        const std::size_t d = std::string(ROUTE_KEYS).find(key);
+        if (d == std::string::npos)
+            return false;
+        route.push_back(static_cast<int>(d));
+    }
+    if (!route.empty() && !route_walks_to_every_piece(grid, route))
+        return false;
+    proof.route = route;
+    proof.route_frames = route.empty() ? 0 : route_frames(grid, route);
+    proof.planner_gave_up = gave_up;
+    proof.planned = true;
+    return true;
 }

@@ -54,3 +54,10 @@ bool level_proven(const LevelProof& proof);
 
 // The route as the keys that play it: L, R, U and D.
 std::string route_text(const Route& route);
+
+// The planner's word on the same cells, kept from an earlier plan, taken
+// as if the planner had just said it: a route only once it is seen to
+// walk the board from the start, on it and off its walls, to every piece
+// and to end on one. False, the proof left unplanned, for a route that
+// does not.
+bool take_kept_plan(LevelProof& proof, const LevelGrid& grid, const std::string& keys, bool gave_up);
