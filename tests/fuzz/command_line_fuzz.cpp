@@ -1,7 +1,8 @@
 // Any command line (the input's words apart at zero bytes): the reader
 // takes only the forms the game has (nothing, --edit, --edit FILE,
-// --levels FILE, a file never named like an option), and what it took,
-// given to it again as a launcher would pass it on, reads the same.
+// --levels FILE, a file never named like an option, and beside all but
+// --edit the classic's --speed, --edges and --food, each once), and what it
+// took, given to it again as a launcher would pass it on, reads the same.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,14 +32,23 @@ static bool read_quietly(const std::vector<std::string>& words, CommandLine& com
     return read;
 }
 
+// In the order of the ClassicOption values.
+constexpr const char* OPTION_FLAGS[] = {"--speed", "--edges", "--food"};
+
 static std::vector<std::string> words_of(const CommandLine& command)
 {
     if (command.edit)
         return command.edit_file.empty() ? std::vector<std::string>{"--edit"}
                                          : std::vector<std::string>{"--edit", command.edit_file};
+    std::vector<std::string> words;
     if (!command.levels_file.empty())
-        return {"--levels", command.levels_file};
-    return {};
+        words = {"--levels", command.levels_file};
+    for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option)
+        if (command.classic_named[option]) {
+            words.push_back(OPTION_FLAGS[option]);
+            words.push_back(classic_option_word(static_cast<ClassicOption>(option), command.classic));
+        }
+    return words;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -56,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CommandLine command;
     if (!read_quietly(words, command))
         return 0;
-    if (words_of(command) != words)
+    // Every word was taken: nothing beyond the forms passes.
+    if (words_of(command).size() != words.size())
         __builtin_trap();
     for (const std::string* file : {&command.edit_file, &command.levels_file})
         if (!file->empty() && (*file)[0] == '-')
@@ -65,7 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     CommandLine again;
     if (!read_quietly(words_of(command), again) || again.edit != command.edit ||
-        again.edit_file != command.edit_file || again.levels_file != command.levels_file)
+        again.edit_file != command.edit_file || again.levels_file != command.levels_file ||
+        again.classic != command.classic)
         __builtin_trap();
+    for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option)
+        if (again.classic_named[option] != command.classic_named[option])
+            __builtin_trap();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Any compiled catalog: the reader keeps no more than the file is worth,
 // its texts sorted, and every text it keeps is found again by its lookup,
 // with the translation of the first entry that has it (a catalog from
-// elsewhere may hold a text twice).
+// elsewhere may hold a text twice). A text is known by its first form; a
+// plural's translation keeps its forms one after the other, past zero
+// bytes, and the lookup gives the first.
 
 #include <cstdint>
 #include <cstring>
@@ -22,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kept += original.size() + translation.size();
         if (i > 0 && original < catalog.texts[i - 1].first)
             __builtin_trap();
-        if (original.find('\0') != std::string::npos || translation.find('\0') != std::string::npos)
+        if (original.find('\0') != std::string::npos)
             __builtin_trap();
         const char* found = mo_translation(catalog, original.c_str());
         const bool first_of_its_text = i == 0 || catalog.texts[i - 1].first != original;
