@@ -36,22 +36,6 @@ namespace fs = std::filesystem;
 constexpr double MEASURED_SECONDS = 5.0;
 constexpr double SLOT = 1.0 / 60.0;
 
-void run(const std::vector<std::string>& command)
-{
-    const pid_t child = start(command, "");
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-}
-
-void key(const char* how, const char* name) { run({"xdotool", how, name}); }
-
-void tap(const char* name)
-{
-    key("keydown", name);
-    sleep_for(0.1);
-    key("keyup", name);
-}
-
 // Processor seconds of a process so far, all its threads.
 double processor_seconds(pid_t pid)
 {
@@ -79,26 +63,6 @@ double share(pid_t pid)
     sleep_for(MEASURED_SECONDS);
     const double cpu = processor_seconds(pid) - cpu_before;
     return 100.0 * cpu / (monotonic_seconds() - wall_before);
-}
-
-bool wait_for(const std::function<bool()>& shown, double seconds)
-{
-    for (const double deadline = monotonic_seconds() + seconds; monotonic_seconds() < deadline;) {
-        if (shown())
-            return true;
-        sleep_for(0.002);
-    }
-    return false;
-}
-
-bool ended(pid_t pid, double seconds)
-{
-    for (const double deadline = monotonic_seconds() + seconds; monotonic_seconds() < deadline;) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return true;
-        sleep_for(0.05);
-    }
-    return false;
 }
 
 struct Figures {
