@@ -101,6 +101,42 @@ TEST(Pause, ATapOfSpaceBetweenTwoPollsPauses)
     EXPECT_TRUE(game.play.scene.veiled);
 }
 
+// A key tapped and let go between two polls counts as one held: Enter or
+// an arrow ends the pause, Esc ends the pause and then the play, and Esc
+// in the play ends it.
+TEST(Pause, TapsBetweenTwoPollsCountInThePauseAndInThePlay)
+{
+    struct Case {
+        const char* what;
+        bool paused_first;
+        int tapped;
+        bool play_ends;
+    };
+    for (const Case& c : {Case{"Enter in the pause", true, ALLEGRO_KEY_ENTER, false},
+                          Case{"an arrow in the pause", true, ALLEGRO_KEY_UP, false},
+                          Case{"Esc in the pause", true, ALLEGRO_KEY_ESCAPE, true},
+                          Case{"Esc in the play", false, ALLEGRO_KEY_ESCAPE, true}}) {
+        SCOPED_TRACE(c.what);
+        HeadlessPlay game;
+        play_a_frame(game);
+        if (c.paused_first) {
+            hold_keys(SPACE);
+            hold_keys(NOTHING);
+            ASSERT_TRUE(run_frame(game.play));
+            ASSERT_TRUE(run_frame(game.play));
+            ASSERT_EQ(game.play.stage, STAGE_PAUSED);
+        }
+        tap_keys(keys({c.tapped}));
+        hold_keys(NOTHING, 5);
+        host.after_script = NOTHING;
+        int frames_run = 0;
+        while (frames_run < 3 && run_frame(game.play))
+            ++frames_run;
+        EXPECT_NE(game.play.stage, STAGE_PAUSED);
+        EXPECT_EQ(frames_run < 3, c.play_ends);
+    }
+}
+
 TEST(Pause, EscEndsThePauseAndTheNextFrameEndsTheGame)
 {
     HeadlessPlay game;

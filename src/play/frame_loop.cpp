@@ -57,9 +57,10 @@ static InputEnd read_input(PlayState& play)
     }
     if (stage_waits_for_key(play.stage))
         return pass_of_wait(play, input);
-    // Tested before the poll: Esc acts in the frame after the one that saw
-    // it, and an ending session at once.
-    if (key_held(input, ALLEGRO_KEY_ESCAPE) || session_ending())
+    // Tested before the poll: Esc (held, or tapped since the poll before)
+    // acts in the frame after the one that saw it, and an ending session at
+    // once.
+    if (key_held_or_tapped(input, ALLEGRO_KEY_ESCAPE) || session_ending())
         return INPUT_LEFT;
     wait_for_poll_moment(true);
     poll_input(input);

@@ -34,19 +34,21 @@ bool stage_polls(PlayStage stage) { return stage == STAGE_FRAME || stage_waits_f
 
 bool stage_waits_for_key(PlayStage stage) { return stage == STAGE_WAIT_FOR_ENTER || stage == STAGE_PAUSED; }
 
+// A key tapped and let go again between two polls of a wait counts as one
+// still held there.
 bool wait_ends_at_once(const PlayState& play, const InputRecord& input)
 {
-    if (key_held(input, ALLEGRO_KEY_ESCAPE))
+    if (key_held_or_tapped(input, ALLEGRO_KEY_ESCAPE))
         return true;
     if (play.stage != STAGE_PAUSED)
         return false;
     for (int key : {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_DOWN})
-        if (key_held(input, key))
+        if (key_held_or_tapped(input, key))
             return true;
     return false;
 }
 
-bool wait_ends(const InputRecord& input) { return key_held(input, ALLEGRO_KEY_ENTER); }
+bool wait_ends(const InputRecord& input) { return key_held_or_tapped(input, ALLEGRO_KEY_ENTER); }
 
 // The rest of the frame's rhythm lies in `steps` steps of the step clock,
 // this one included, which show the picture on screen; then the frame goes
