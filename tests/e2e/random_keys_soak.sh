@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer build of the real game under random keys: two minutes in
 # each variant of arrows, Space, Enter and R, held for random times, alone
-# or two at once, then Esc. A labyrinth game that ends on its own is
-# started again until the time is up. Every run must end with status 0
+# or two at once, then Esc. A labyrinth game that ends comes back to the
+# title, where the variant's key starts the next, until the time is up. Every run must end with status 0
 # and without a word from AddressSanitizer, UndefinedBehaviorSanitizer or
 # LeakSanitizer.
 source "$(dirname "$0")/lib.sh"
@@ -50,6 +50,10 @@ soak() {
         choose_variant "$variant"
         starts=$((starts + 1))
         while ((SECONDS < deadline)) && game_running; do
+            if title_back; then
+                choose_variant "$variant"
+                starts=$((starts + 1))
+            fi
             random_keys
             presses=$((presses + 1))
         done
