@@ -1,5 +1,6 @@
 #include "view/snake_picture.hpp"
 
+#include "view/banner.hpp"
 #include "view/sprites.hpp"
 #include "view/victory_banner.hpp"
 #include "world/play_state.hpp"
@@ -8,11 +9,6 @@
 // and below its corner, in both variants (not cell_size / 2: the picture
 // was drawn for the 40-pixel cell).
 constexpr int GROWN_HEAD_CENTRE = 19;
-
-constexpr int BANNER_CENTRE_X = 430;
-constexpr int BANNER_TOP_Y = 200;
-constexpr int BANNER_MIN_WIDTH = 160;
-constexpr int BANNER_MIN_HEIGHT = 2;
 
 void draw_classic_food(const PlayScene& scene)
 {
@@ -103,7 +99,5 @@ void draw_outcome_banner(const PlayScene& scene)
         draw_victory_banner(scene.banner_size, scene.banner_lives, scene.banner_seconds);
         return;
     }
-    const int f = scene.banner_size;
-    draw_sprite_scaled(sprite_rect(SPR_BANNER, scene.banner), BANNER_CENTRE_X - f, BANNER_TOP_Y + f,
-                       4 * f + BANNER_MIN_WIDTH, f + BANNER_MIN_HEIGHT);
+    draw_growing_banner(scene.banner, scene.banner_size);
 }

@@ -8,15 +8,8 @@
 #include "host/picture_presenter.hpp"
 #include "host/translation.hpp"
 #include "view/assets.hpp"
+#include "view/banner.hpp"
 #include "world/play_state.hpp"
-#include "view/sprites.hpp"
-
-// Where every outcome banner grows: frame f draws it 4f + 160 wide and
-// f + 2 tall at (430 - f, 200 + f), to 480 x 82 at (350, 280) when grown.
-constexpr int BANNER_CENTRE_X = 430;
-constexpr int BANNER_TOP_Y = 200;
-constexpr int BANNER_MIN_WIDTH = 160;
-constexpr int BANNER_MIN_HEIGHT = 2;
 
 // The line of the lives and the time, centred under the grown banner, gold
 // with a shadow so that it reads over the board and the snake.
@@ -35,8 +28,7 @@ constexpr const char* SCORE_FORMAT = translatable("Życia: %d · zapas czasu %s"
 void draw_victory_banner(int frames, int lives, int seconds_left)
 {
     const int f = std::clamp(frames, 1, VICTORY_GROWTH_FRAMES);
-    draw_sprite_scaled(sprite_rect(SPR_BANNER, OUTCOME_WON), BANNER_CENTRE_X - f, BANNER_TOP_Y + f,
-                       4 * f + BANNER_MIN_WIDTH, f + BANNER_MIN_HEIGHT);
+    draw_growing_banner(OUTCOME_WON, f);
     if (f < VICTORY_GROWTH_FRAMES || drawing_unseen())
         return;
     // Formatted on the stack: a frame allocates nothing.
