@@ -12,7 +12,9 @@ TITLE_MENU=320x80+350+330
 
 start_to_title
 choose_variant F1
-press_until Escape 30 "the title after Esc in the classic" title_back
+# One Esc: a second one on the title that comes back would end the game.
+press Escape
+wait_until 30 "the title after Esc in the classic" title_back
 menu=$(words_on_screen "$TITLE_MENU")
 case $menu in
 *tradycyjna*labirynt*) ;;
