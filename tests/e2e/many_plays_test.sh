@@ -15,6 +15,7 @@ choose_variant F1
 # One Esc: a second one on the title that comes back would end the game.
 press Escape
 wait_until 30 "the title after Esc in the classic" title_back
+settle "$TITLE_MENU"
 menu=$(words_on_screen "$TITLE_MENU")
 case $menu in
 *tradycyjna*labirynt*) ;;
