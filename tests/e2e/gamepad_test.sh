@@ -6,7 +6,8 @@
 # shows the pad's line while the pad is there, hides it when the pad is
 # pulled out and shows it again when it comes back; the pad's east button
 # chooses the labyrinth, the d-pad and the left stick move the snake, Start
-# pauses, south ends the pause, and Select leaves as Esc does. Two pads of
+# pauses, south ends the pause, and Select leaves the play and the title as
+# Esc does. Two pads of
 # one model whose d-pads are four buttons each, which the driver leaves
 # out and the game reads from the devices itself: pulled out and plugged in
 # again on the title, then each one's d-pad moves the snake.
@@ -152,14 +153,19 @@ steer_right_then_up() {
     screen_shows "$beside_start" "$beside_empty" || fail "the head did not leave the cell beside the start"
 }
 
+# Select leaves the play for the title, saving as Esc saves, and leaves
+# the title as Esc does.
 leave_with_select_on() {
     pad_press "$1" "$BTN_SELECT"
-    wait_for_exit
-    [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
+    wait_until 30 "the title after Select in the play" title_back
     case $(saved_progress) in
         "1 5 "*) ;;
         *) fail "Select saved '$(saved_progress)' instead of level 1 with 5 lives" ;;
     esac
+    settle 320x80+350+330
+    pad_press "$1" "$BTN_SELECT"
+    wait_for_exit
+    [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 }
 
 # A pad whose d-pad is a hat.
