@@ -1,11 +1,32 @@
 #pragma once
 
 #include "world/board.hpp"
+#include "world/line_up.hpp"
 
 // One trail row per pixel phase of a move, one entry per body segment.
 constexpr int TRAIL_ENTRIES = BOARD_CELLS;
 // The most pieces of classic food on the board at once.
 constexpr int MOST_FOOD_PIECES = 5;
+
+// One snake as the picture shows it.
+struct SnakeScene {
+    // The snake has collapsed and left the board: nothing of it is drawn.
+    int gone;
+    // The body at the phase of the move the step began with, tail last.
+    int body_length;
+    int body_x[TRAIL_ENTRIES];
+    int body_y[TRAIL_ENTRIES];
+    // The head once it has moved, grown by `head_grown` while an outcome
+    // shows.
+    int head_heading;
+    int head_x;
+    int head_y;
+    int head_grown;
+    // The segment to come, shown while the head travels into food.
+    int pending_segments;
+    int pending_x;
+    int pending_y;
+};
 
 // What the picture of a step shows of its play, written down by the rules
 // at the moment the step reaches each piece, so that the picture, drawn
@@ -17,7 +38,9 @@ constexpr int MOST_FOOD_PIECES = 5;
 //
 // Plain ints only: scenes are compared byte for byte, and ints leave no
 // padding between them.
-struct PlayScene {
+// The snake of the player alone, or snake 0 of a game of several, is the
+// scene's own; the others are `rivals`.
+struct PlayScene : SnakeScene {
     int variant;
     int level_count;
     // The board set-up whose composition the background shows (0: the
@@ -39,20 +62,6 @@ struct PlayScene {
     // The classic's edges are open: a snake passing one is drawn on both
     // sides of the board, and nothing of it outside.
     int edges_open;
-    // The body at the phase of the move the step began with, tail last.
-    int body_length;
-    int body_x[TRAIL_ENTRIES];
-    int body_y[TRAIL_ENTRIES];
-    // The head once it has moved, grown by `head_grown` while an outcome
-    // shows.
-    int head_heading;
-    int head_x;
-    int head_y;
-    int head_grown;
-    // The segment to come, shown while the head travels into food.
-    int pending_segments;
-    int pending_x;
-    int pending_y;
     int length_counter_shown;
     int length_counter;
     // The outcome's banner at its size, and a lost life's glow or a cleared
@@ -73,4 +82,19 @@ struct PlayScene {
     int clock_running;
     // The pause's veil over everything but the sound's sign.
     int veiled;
+    // A game of several snakes: how many (0 for one player alone, whose
+    // picture is the classic's own), how many of them the players steer,
+    // the round's number from 1, and the side column's scoreboard: each
+    // snake's length and rounds won, and whether it still moves.
+    int snakes;
+    int players;
+    int round;
+    int lengths[MOST_SNAKES];
+    int rounds_won[MOST_SNAKES];
+    int moving[MOST_SNAKES];
+    // While the banner of a round over shows (OUTCOME_ROUND_OVER): the
+    // snake that won it, -1 for none (the last ones crashed together).
+    int round_winner;
+    // Snakes 1 to `snakes` - 1.
+    SnakeScene rivals[MOST_SNAKES - 1];
 };

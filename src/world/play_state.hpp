@@ -3,6 +3,7 @@
 #include "world/board.hpp"
 #include "world/classic_options.hpp"
 #include "world/input_record.hpp"
+#include "world/line_up.hpp"
 #include "world/play_scene.hpp"
 #include "world/progress_file.hpp"
 
@@ -27,6 +28,9 @@ enum Outcome : int {
     OUTCOME_GAME_END = 4,
     // The last level of a set cleared: the game won, a banner of its own.
     OUTCOME_WON = 5,
+    // A classic round of several snakes is over: a banner of its own, that
+    // names the winner.
+    OUTCOME_ROUND_OVER = 6,
 };
 
 // The four ways a head can go, in the order every rule tests them: left,
@@ -77,17 +81,9 @@ constexpr int LABYRINTH_SECONDS_PER_LEVEL = 5;
 // hurry are kept, and the rest forgotten.
 constexpr int MOST_REMEMBERED_TURNS = 2;
 
-// Flags are ints holding 0 or 1. Counters that must act once start at 0 to
-// mean the action is still to come.
-struct PlayState {
-    int level_count;
-    // The classic's speed, edges and food; the labyrinth plays the game's
-    // own.
-    ClassicOptions options;
-    int items_left;
-    int clock_seconds;
-    int lives;
-    double last_tick;
+// One snake: where its head is and goes, its body's trail, and the turns it
+// has been given. Flags are ints holding 0 or 1.
+struct Snake {
     int head_x;
     int head_y;
     int head_col;
@@ -103,24 +99,43 @@ struct PlayState {
     int length;
     int* trail_x;
     int* trail_y;
+    int collided;
+    // A direction pressed during a move is remembered and joins the keys
+    // held at a later cell boundary, one per boundary, in the order
+    // pressed (while the play's `remember_turns` is 1). `boundary_turn` is
+    // the arrow that joined them at this frame's boundary, 0 for none.
+    int remembered_turns[MOST_REMEMBERED_TURNS];
+    int remembered_count;
+    int boundary_turn;
+};
+
+// Flags are ints holding 0 or 1. Counters that must act once start at 0 to
+// mean the action is still to come.
+//
+// The play's own snake is the player's: the only one of the labyrinth and
+// of the classic played alone, snake 0 of a game of several.
+struct PlayState : Snake {
+    int level_count;
+    // The classic's speed, edges and food; the labyrinth plays the game's
+    // own.
+    ClassicOptions options;
+    // Who plays the classic; the labyrinth is one player's.
+    LineUp line_up;
+    int items_left;
+    int clock_seconds;
+    int lives;
+    double last_tick;
     Outcome outcome;
     int outcome_frames;
     int banner_frames;
-    int collided;
     int clock_running;
     int board_composed;
     int food_placed;
     int food_col;
     int food_row;
     int bonus_lives;
-    // A direction pressed during a move is remembered and joins the keys
-    // held at a later cell boundary, one per boundary, in the order
-    // pressed; only while `remember_turns` is 1. `boundary_turn` is the
-    // arrow that joined them at this frame's boundary, 0 for none.
+    // Turns pressed during a move are remembered for every snake.
     int remember_turns;
-    int remembered_turns[MOST_REMEMBERED_TURNS];
-    int remembered_count;
-    int boundary_turn;
     // Where the frame stands, and for how many steps it still holds its
     // picture before it goes on (the collapse's rest, the time-up gap).
     PlayStage stage;
@@ -135,6 +150,11 @@ struct PlayState {
     // The last poll's record: a frame tests Esc on it before it polls, and a
     // step that polls no key goes on with it.
     InputRecord last_input;
+    // A classic game of several snakes: snakes 1 to snake_count - 1, each
+    // snake's rounds won, and the round's number from 1.
+    Snake rivals[MOST_SNAKES - 1];
+    int rounds_won[MOST_SNAKES];
+    int round;
     // Where the records set in this run go; none in a play without records.
     RecordKeeper* record_keeper;
     // Writes the progress an exit would leave, at every labyrinth level
