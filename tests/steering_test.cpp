@@ -251,7 +251,7 @@ TEST_F(Steering, TheHeadIsDrawnAtCellSizeFromItsHeadingRow)
         CodedSheet sheet;
         for (int heading = HEADING_NONE; heading <= HEADING_READY; ++heading) {
             game.play.heading = static_cast<Heading>(heading);
-            note_head(game.play);
+            note_head(game.play, game.play.outcome_frames, game.play.scene);
             draw_alone([&] { draw_head(game.play.scene); });
             const int x = game.play.head_x;
             const int y = game.play.head_y;
@@ -281,7 +281,7 @@ TEST_F(Steering, DuringAnOutcomeTheHeadGrowsAroundAFixedPoint)
             place_head(game.play, START_COL, START_ROW);
             game.play.heading = HEADING_CRASHED;
             game.play.outcome_frames = c.f;
-            note_head(game.play);
+            note_head(game.play, game.play.outcome_frames, game.play.scene);
             draw_alone([&] { draw_head(game.play.scene); });
             const int x = game.play.head_x + c.offset;
             const int y = game.play.head_y + c.offset;

@@ -107,7 +107,7 @@ TEST_F(Trail, TheBodyIsDrawnFromTheTrailAtCellSize)
         }
         CodedSheet sheet;
         // Both on a cell boundary, two cells on: the segment is one behind.
-        note_body(game.play);
+        note_body(game.play, game.play.scene);
         draw_alone([&] { draw_body(game.play.scene); });
         const int x = game.play.trail_x[game.play.step * TRAIL_ENTRIES];
         const int y = game.play.trail_y[game.play.step * TRAIL_ENTRIES];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/board.hpp"
+#include "world/computer_mind.hpp"
 #include "world/line_up.hpp"
 #include "world/play_scene.hpp"
 #include "world/play_state.hpp"
@@ -37,12 +38,6 @@ struct ComputerSight {
     // (a turn into one is refused: the way straight back).
     int self;
     bool locks[DIRECTIONS];
-};
-
-// What a computer snake keeps between its decisions: its own generator
-// (it never sees the one that places the food).
-struct ComputerMind {
-    unsigned random_state;
 };
 
 void start_computer_mind(ComputerMind& mind, int snake);

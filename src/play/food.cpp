@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "play/snakes.hpp"
 #include "play/steering.hpp"
 #include "world/board.hpp"
 #include "world/fixed_random.hpp"
@@ -55,26 +56,33 @@ static void update_single_food(PlayState& play)
     play.food_placed = 1;
 }
 
-// The cells a piece may not take: every segment of the snake where it
+// The cells a piece may not take: every segment of a snake where it
 // stands at this phase of its move (the one behind the head has no mark on
 // the board), the head's cell and, while it moves, the one it moves into.
-static void mark_snake(const PlayState& play, bool (&snake)[BOARD_COLS][BOARD_ROWS])
+static void mark_snake(const PlayState& play, const Snake& snake, bool (&covered)[BOARD_COLS][BOARD_ROWS])
 {
-    std::memset(snake, 0, sizeof snake);
-    const auto cover = [&snake](int col, int row) {
+    const auto cover = [&covered](int col, int row) {
         if (on_board(col, row))
-            snake[col][row] = true;
+            covered[col][row] = true;
     };
-    cover(column_of_x(play.head_x), row_of_y(play.head_y));
-    cover(play.head_col, play.head_row);
+    cover(column_of_x(snake.head_x), row_of_y(snake.head_y));
+    cover(snake.head_col, snake.head_row);
     int col = 0, row = 0;
-    cell_ahead(play, col, row);
+    cell_ahead(snake, edges_open(play), col, row);
     cover(col, row);
-    if (!play.trail_x || !play.trail_y)
+    if (!snake.trail_x || !snake.trail_y)
         return;
-    const std::size_t phase_row = static_cast<std::size_t>(play.step) * TRAIL_ENTRIES;
-    for (int m = 0; m < play.length; ++m)
-        cover(column_of_x(play.trail_x[phase_row + m]), row_of_y(play.trail_y[phase_row + m]));
+    const std::size_t phase_row = static_cast<std::size_t>(snake.step) * TRAIL_ENTRIES;
+    for (int m = 0; m < snake.length; ++m)
+        cover(column_of_x(snake.trail_x[phase_row + m]), row_of_y(snake.trail_y[phase_row + m]));
+}
+
+static void mark_snakes(const PlayState& play, bool (&covered)[BOARD_COLS][BOARD_ROWS])
+{
+    std::memset(covered, 0, sizeof covered);
+    for (int i = 0; i < snakes_in_play(play); ++i)
+        if (!snake_of(play, i).gone)
+            mark_snake(play, snake_of(play, i), covered);
 }
 
 // More pieces than one: each missing piece goes to a free cell the
@@ -83,7 +91,7 @@ static void mark_snake(const PlayState& play, bool (&snake)[BOARD_COLS][BOARD_RO
 static void update_several_food(PlayState& play)
 {
     bool snake[BOARD_COLS][BOARD_ROWS];
-    mark_snake(play, snake);
+    mark_snakes(play, snake);
     for (int pieces = count_cells(CELL_ITEM); pieces < play.options.food; ++pieces) {
         int free_cells = 0;
         for (int col = 0; col < BOARD_COLS; ++col)
@@ -107,7 +115,9 @@ void update_classic_food(PlayState& play)
 {
     play.items_left = count_cells(CELL_ITEM);
     show_no_food(play.scene);
-    if (play.options.food > 1)
+    // Several snakes place even one piece on a free cell: none appears
+    // under a head whose body leaves no mark.
+    if (play.options.food > 1 || several_snakes(play))
         update_several_food(play);
     else
         update_single_food(play);
@@ -126,23 +136,23 @@ static int food_code() { return variant == VARIANT_LABYRINTH ? CELL_FOOD : CELL_
 // The classic head bites early, the labyrinth's on arrival.
 static int bite_step() { return variant == VARIANT_LABYRINTH ? cell_size : CLASSIC_BITE_STEP; }
 
-void eat_food(PlayState& play, StepAsks& asks)
+void eat_food(PlayState& play, Snake& snake, StepAsks& asks)
 {
-    if (play.step != bite_step())
+    if (snake.step != bite_step())
         return;
     // head_col and head_row still name the cell the move began in, so the
     // neighbour in the direction of motion is where the move goes.
     int col = 0, row = 0;
-    cell_ahead(play, col, row);
-    if (col == play.head_col && row == play.head_row)
+    cell_ahead(snake, edges_open(play), col, row);
+    if (col == snake.head_col && row == snake.head_row)
         return;
     if (board_cell(col, row) != food_code())
         return;
     ask_sound(asks, SOUND_EAT);
     // The trail rows hold MAX_LENGTH + 1 entries and a push writes entry
     // `length`: a snake that long still eats, it just grows no further.
-    if (play.length < MAX_LENGTH)
-        ++play.length;
+    if (snake.length < MAX_LENGTH)
+        ++snake.length;
     Board[col][row] = CELL_EMPTY;
     if (variant != VARIANT_LABYRINTH)
         play.food_placed = 0;

@@ -8,4 +8,5 @@
 // lies.
 void update_classic_food(PlayState& play);
 void pick_up_item(PlayState& play, StepAsks& asks);
-void eat_food(PlayState& play, StepAsks& asks);
+// The bite of `snake`, one of the play's.
+void eat_food(PlayState& play, Snake& snake, StepAsks& asks);

@@ -21,13 +21,13 @@ constexpr int BONUS_FIRST_LEVEL = 5;
 constexpr int BONUS_SECOND_LEVEL = 10;
 constexpr int BONUS_MAX_LIVES_BEFORE = 4;
 
-void freeze_snake(PlayState& play)
+void freeze_snake(Snake& snake)
 {
-    stop_snake(play);
-    unlock_turns(play);
+    stop_snake(snake);
+    unlock_turns(snake);
     // Not 0: no key is read and the pacing keeps spinning, so the clock
     // runs on under the banner.
-    play.step = 1;
+    snake.step = 1;
 }
 
 void test_key_collision(PlayState& play, const InputRecord& input)
@@ -44,24 +44,24 @@ void test_key_collision(PlayState& play, const InputRecord& input)
     }
 }
 
-void test_classic_collision(PlayState& play)
+void test_classic_collision(Snake& snake, bool open)
 {
-    if (play.step > 0) {
+    if (snake.step > 0) {
         int col = 0, row = 0;
-        cell_ahead(play, col, row);
-        const bool moving = col != play.head_col || row != play.head_row;
+        cell_ahead(snake, open, col, row);
+        const bool moving = col != snake.head_col || row != snake.head_row;
         if (moving && board_cell(col, row) >= LOWEST_CLASSIC_OBSTACLE)
-            play.collided = 1;
+            snake.collided = 1;
     }
     // Through open edges the head never leaves the board.
-    if (edges_open(play))
+    if (open)
         return;
     // One pixel a frame: a head leaving the board is caught one pixel out,
     // in the first frame of that move. The last column and row are inside.
     const int right_edge = board_x + (BOARD_COLS - 1) * cell_size;
     const int bottom_edge = board_y + (BOARD_ROWS - 1) * cell_size;
-    if (play.head_x < board_x || play.head_x > right_edge || play.head_y < board_y || play.head_y > bottom_edge)
-        play.collided = 1;
+    if (snake.head_x < board_x || snake.head_x > right_edge || snake.head_y < board_y || snake.head_y > bottom_edge)
+        snake.collided = 1;
 }
 
 void crash_classic(PlayState& play, StepAsks& asks)

@@ -16,9 +16,11 @@ constexpr int LIFE_DISPLAY_FRAMES = 250;
 constexpr int COLLAPSE_REST_STEPS = 3;
 constexpr int TIME_UP_GAP_STEPS = 6;
 
-void freeze_snake(PlayState& play);
+void freeze_snake(Snake& snake);
 void test_key_collision(PlayState& play, const InputRecord& input);
-void test_classic_collision(PlayState& play);
+// A classic head into anything but an empty cell or food, or off a board
+// whose edges are walls.
+void test_classic_collision(Snake& snake, bool open);
 void crash_classic(PlayState& play, StepAsks& asks);
 // The labyrinth's outcome of this frame. True where a collapse has just
 // shrunk by a segment: the frame then rests before collapse_rested goes on.

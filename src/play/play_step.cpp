@@ -3,11 +3,14 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "play/contest.hpp"
 #include "play/food.hpp"
 #include "play/game_clock.hpp"
 #include "play/outcomes.hpp"
 #include "play/record_keeping.hpp"
 #include "play/resets.hpp"
+#include "play/snake_move.hpp"
+#include "play/snakes.hpp"
 #include "play/steering.hpp"
 #include "play/trail.hpp"
 #include "world/level_file.hpp"
@@ -62,9 +65,8 @@ static StepEnd hold_frame(PlayState& play, int steps, PlayStage resume)
 
 // What every frame starts its picture from. A frame that sets up a new
 // attempt still shows the old background: the new one is the next frame's.
-static void begin_frame(PlayState& play, const InputRecord& input)
+static void begin_frame(PlayState& play)
 {
-    remember_turns(play, input);
     PlayScene& scene = play.scene;
     scene.variant = variant;
     scene.level_count = play.level_count;
@@ -124,16 +126,6 @@ static void run_classic_part(PlayState& play, const InputRecord& input)
         update_head_cell(play);
         read_steering_keys(play, input);
     }
-}
-
-static void move_snake(PlayState& play, StepAsks& asks)
-{
-    mark_body_cells(play);
-    note_body(play);
-    advance_head(play);
-    note_head(play);
-    eat_food(play, asks);
-    note_pending_segment(play);
 }
 
 // The frame ends: its rhythm's rest, and R, which restarts the level after
@@ -197,8 +189,9 @@ static StepEnd run_labyrinth_outcome(PlayState& play, const InputRecord& input, 
 
 static StepEnd run_labyrinth_frame(PlayState& play, const InputRecord& input, StepAsks& asks)
 {
+    remember_turns(play, play, input);
     run_labyrinth_part(play, input, asks);
-    move_snake(play, asks);
+    move_snake(play, play, play.scene, play.outcome_frames, asks);
     play.outcome_before = play.outcome;
     test_key_collision(play, input);
     finish_move(play);
@@ -207,16 +200,25 @@ static StepEnd run_labyrinth_frame(PlayState& play, const InputRecord& input, St
     return run_labyrinth_outcome(play, input, asks);
 }
 
-static StepEnd run_classic_frame(PlayState& play, const InputRecord& input, StepAsks& asks)
+static void run_classic_alone(PlayState& play, const InputRecord& input, StepAsks& asks)
 {
+    remember_turns(play, play, input);
     run_classic_part(play, input);
-    move_snake(play, asks);
+    move_snake(play, play, play.scene, play.outcome_frames, asks);
     play.scene.length_counter_shown = 1;
     play.scene.length_counter = play.length;
-    play.outcome_before = play.outcome;
-    test_classic_collision(play);
+    test_classic_collision(play, edges_open(play));
     finish_move(play);
     crash_classic(play, asks);
+}
+
+static StepEnd run_classic_frame(PlayState& play, const InputRecord& input, StepAsks& asks)
+{
+    play.outcome_before = play.outcome;
+    if (several_snakes(play))
+        run_contest_rules(play, input, asks);
+    else
+        run_classic_alone(play, input, asks);
     keep_outcome_records(play, play.outcome_before);
     grow_banner(play);
     play.scene.life_effect = play.scene.life_effect_lives = play.scene.life_effect_frames = 0;
@@ -240,7 +242,10 @@ static StepEnd fill_board(PlayState& play, const InputRecord& input, StepAsks& a
 static StepEnd after_wait_for_enter(PlayState& play, const InputRecord& input, StepAsks& asks)
 {
     if (variant != VARIANT_LABYRINTH) {
-        restart_classic_play(play);
+        if (several_snakes(play))
+            start_next_round(play);
+        else
+            restart_classic_play(play);
         return end_frame(play, input, asks);
     }
     if (!continue_after_outcome(play))
@@ -253,7 +258,7 @@ StepEnd step_play(PlayState& play, const InputRecord& input, StepAsks& asks)
 {
     switch (play.stage) {
     case STAGE_FRAME:
-        begin_frame(play, input);
+        begin_frame(play);
         return variant == VARIANT_LABYRINTH ? run_labyrinth_frame(play, input, asks)
                                             : run_classic_frame(play, input, asks);
     case STAGE_COLLAPSE_RESTED:

@@ -58,7 +58,9 @@ void keep_level_record(PlayState& play)
 // under its banner: only the frame that reaches it counts.
 void keep_outcome_records(PlayState& play, int outcome_before)
 {
-    if (!play.record_keeper || play.outcome == outcome_before)
+    // A game with others keeps none: the records are those of a player
+    // alone.
+    if (!play.record_keeper || play.outcome == outcome_before || !plays_alone(play.line_up))
         return;
     if (variant == VARIANT_CLASSIC && play.outcome == OUTCOME_CRASHED)
         note_classic_crash(*play.record_keeper, play.length, play.clock_seconds);

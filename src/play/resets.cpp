@@ -1,6 +1,7 @@
 #include "play/resets.hpp"
 
 #include "host/clock.hpp"
+#include "play/snakes.hpp"
 #include "play/steering.hpp"
 #include "play/trail.hpp"
 #include "world/level_file.hpp"
@@ -8,9 +9,19 @@
 
 constexpr double REST_FRAME_SECONDS = 0.001;
 
+// Some snake's move has begun (or an outcome froze it): the step is one of
+// the moving rhythm.
+static bool some_move_begun(const PlayState& play)
+{
+    for (int i = 0; i < snakes_in_play(play); ++i)
+        if (snake_of(play, i).step != 0)
+            return true;
+    return false;
+}
+
 void pace_frame(PlayState& play, StepAsks& asks)
 {
-    if (play.step == 0) {
+    if (!some_move_begun(play)) {
         asks.frame_rest = REST_FRAME_SECONDS;
         return;
     }

@@ -27,11 +27,11 @@ constexpr SteeringKey STEERING_KEYS[] = {
     {DIRECTION_DOWN, HEADING_DOWN, DIRECTION_UP, DIRECTION_LEFT, DIRECTION_RIGHT},
 };
 
-CellStep motion_step(const PlayState& play)
+CellStep motion_step(const Snake& snake)
 {
-    if (play.motion < HEADING_LEFT || play.motion > HEADING_DOWN)
+    if (snake.motion < HEADING_LEFT || snake.motion > HEADING_DOWN)
         return {0, 0};
-    const ArrowKey& arrow = ARROW_KEYS[play.motion - HEADING_LEFT];
+    const ArrowKey& arrow = ARROW_KEYS[snake.motion - HEADING_LEFT];
     return {arrow.d_col, arrow.d_row};
 }
 
@@ -42,12 +42,12 @@ bool edges_open(const PlayState& play)
 
 static int wrapped(int value, int count) { return (value % count + count) % count; }
 
-void cell_ahead(const PlayState& play, int& col, int& row)
+void cell_ahead(const Snake& snake, bool open, int& col, int& row)
 {
-    const CellStep ahead = motion_step(play);
-    col = play.head_col + ahead.d_col;
-    row = play.head_row + ahead.d_row;
-    if (edges_open(play)) {
+    const CellStep ahead = motion_step(snake);
+    col = snake.head_col + ahead.d_col;
+    row = snake.head_row + ahead.d_row;
+    if (open) {
         col = wrapped(col, BOARD_COLS);
         row = wrapped(row, BOARD_ROWS);
     }
@@ -57,120 +57,119 @@ void cell_ahead(const PlayState& play, int& col, int& row)
 // place stays on the board, a pixel past the far edge standing for a
 // pixel short of this one, so every cell and segment it makes is a cell of
 // the board.
-static void wrap_head(PlayState& play)
+static void wrap_head(Snake& snake, bool open)
 {
-    if (!edges_open(play))
+    if (!open)
         return;
-    play.head_x = board_x + wrapped(play.head_x - board_x, BOARD_COLS * cell_size);
-    play.head_y = board_y + wrapped(play.head_y - board_y, BOARD_ROWS * cell_size);
+    snake.head_x = board_x + wrapped(snake.head_x - board_x, BOARD_COLS * cell_size);
+    snake.head_y = board_y + wrapped(snake.head_y - board_y, BOARD_ROWS * cell_size);
 }
 
-void stop_snake(PlayState& play) { play.motion = HEADING_NONE; }
+void stop_snake(Snake& snake) { snake.motion = HEADING_NONE; }
 
-void unlock_turns(PlayState& play)
+void unlock_turns(Snake& snake)
 {
-    for (bool& lock : play.locks)
+    for (bool& lock : snake.locks)
         lock = false;
 }
 
-void update_head_cell(PlayState& play)
+void update_head_cell(Snake& snake)
 {
-    play.head_col = column_of_x(play.head_x);
-    play.head_row = row_of_y(play.head_y);
+    snake.head_col = column_of_x(snake.head_x);
+    snake.head_row = row_of_y(snake.head_y);
 }
 
 // Pressed while the play goes on; an outcome's frozen snake takes no
 // turns, and the next play starts with none remembered.
-void remember_turns(PlayState& play, const InputRecord& input)
+void remember_turns(const PlayState& play, Snake& snake, const InputRecord& input)
 {
     if (play.remember_turns != 1 || play.outcome != OUTCOME_NONE)
         return;
     for (const ArrowKey& arrow : ARROW_KEYS)
-        if (key_pressed(input, arrow.key) && play.remembered_count < MOST_REMEMBERED_TURNS)
-            play.remembered_turns[play.remembered_count++] = arrow.key;
+        if (key_pressed(input, arrow.key) && snake.remembered_count < MOST_REMEMBERED_TURNS)
+            snake.remembered_turns[snake.remembered_count++] = arrow.key;
 }
 
-void forget_turns(PlayState& play)
+void forget_turns(Snake& snake)
 {
-    play.remembered_count = 0;
-    play.boundary_turn = 0;
+    snake.remembered_count = 0;
+    snake.boundary_turn = 0;
 }
 
 // The oldest turn remembered is taken at this boundary, whatever the rules
 // make of it: refused, it is gone.
-static void take_remembered_turn(PlayState& play)
+static void take_remembered_turn(Snake& snake)
 {
-    play.boundary_turn = 0;
-    if (play.remembered_count == 0)
+    snake.boundary_turn = 0;
+    if (snake.remembered_count == 0)
         return;
-    play.boundary_turn = play.remembered_turns[0];
-    --play.remembered_count;
-    for (int i = 0; i < play.remembered_count; ++i)
-        play.remembered_turns[i] = play.remembered_turns[i + 1];
+    snake.boundary_turn = snake.remembered_turns[0];
+    --snake.remembered_count;
+    for (int i = 0; i < snake.remembered_count; ++i)
+        snake.remembered_turns[i] = snake.remembered_turns[i + 1];
 }
 
-bool arrow_held(const PlayState& play, const InputRecord& input, const ArrowKey& arrow)
+bool arrow_held(const Snake& snake, const InputRecord& input, const ArrowKey& arrow)
 {
-    return key_held(input, arrow.key) || play.boundary_turn == arrow.key;
+    return key_held(input, arrow.key) || snake.boundary_turn == arrow.key;
 }
 
-static bool accepts(const PlayState& play, const InputRecord& input, const SteeringKey& rule)
+static bool accepts(const Snake& snake, const InputRecord& input, const SteeringKey& rule)
 {
     const ArrowKey& arrow = ARROW_KEYS[rule.direction];
-    if (!arrow_held(play, input, arrow) || play.locks[rule.direction])
+    if (!arrow_held(snake, input, arrow) || snake.locks[rule.direction])
         return false;
     // The classic head goes wherever it is sent; running into something is
     // the collision test's business, not steering's.
     if (variant != VARIANT_LABYRINTH)
         return true;
-    return board_cell(play.head_col + arrow.d_col, play.head_row + arrow.d_row) <= HIGHEST_PASSABLE_CODE;
+    return board_cell(snake.head_col + arrow.d_col, snake.head_row + arrow.d_row) <= HIGHEST_PASSABLE_CODE;
 }
 
-void read_steering_keys(PlayState& play, const InputRecord& input)
+void read_steering_keys(Snake& snake, const InputRecord& input)
 {
-    take_remembered_turn(play);
+    take_remembered_turn(snake);
     for (const SteeringKey& rule : STEERING_KEYS) {
-        if (!accepts(play, input, rule))
+        if (!accepts(snake, input, rule))
             continue;
-        play.heading = rule.heading;
-        play.motion = rule.heading;
-        play.locks[rule.opposite] = true;
-        play.locks[rule.cross_a] = false;
-        play.locks[rule.cross_b] = false;
+        snake.heading = rule.heading;
+        snake.motion = rule.heading;
+        snake.locks[rule.opposite] = true;
+        snake.locks[rule.cross_a] = false;
+        snake.locks[rule.cross_b] = false;
     }
 }
 
-void advance_head(PlayState& play)
+void advance_head(Snake& snake, bool open)
 {
-    const CellStep pixel = motion_step(play);
+    const CellStep pixel = motion_step(snake);
     if (pixel.d_col == 0 && pixel.d_row == 0)
         return;
     // The position before the pixel is taken: it is where the first
     // segment will stand at this phase of the next move.
-    push_trail(play, play.step, play.head_x, play.head_y);
-    ++play.step;
-    play.head_x += pixel.d_col;
-    play.head_y += pixel.d_row;
-    wrap_head(play);
+    push_trail(snake, snake.step, snake.head_x, snake.head_y);
+    ++snake.step;
+    snake.head_x += pixel.d_col;
+    snake.head_y += pixel.d_row;
+    wrap_head(snake, open);
 }
 
-void note_head(PlayState& play)
+void note_head(const Snake& snake, int grown, SnakeScene& seen)
 {
-    PlayScene& scene = play.scene;
-    scene.head_heading = play.heading;
-    scene.head_x = play.head_x;
-    scene.head_y = play.head_y;
-    scene.head_grown = play.outcome_frames;
+    seen.head_heading = snake.heading;
+    seen.head_x = snake.head_x;
+    seen.head_y = snake.head_y;
+    seen.head_grown = grown;
 }
 
-void finish_move(PlayState& play)
+void finish_move(Snake& snake)
 {
-    if (play.step != cell_size)
+    if (snake.step != cell_size)
         return;
-    play.step = 0;
+    snake.step = 0;
     // The classic head runs on into the next cell; the labyrinth's rests
     // until a key sends it on. The locks outlive the stop, so a head that
     // has just moved right still refuses left.
     if (variant == VARIANT_LABYRINTH)
-        stop_snake(play);
+        stop_snake(snake);
 }

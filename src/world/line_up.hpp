@@ -1,5 +1,7 @@
 #pragma once
 
+#include <allegro5/keycodes.h>
+
 // Who plays the classic: one or two players at the keyboard and pads, and
 // up to three snakes the computer steers, four snakes at most. One player
 // alone is the classic as it always was.
@@ -18,6 +20,10 @@ enum ComputerSkill : int {
     SKILL_HARD = 2,
     SKILL_COUNT = 3,
 };
+
+// Player 2's keys in a game of two, in the order of the directions (left,
+// right, up, down); the second pad's directions hold them too.
+constexpr int SECOND_PLAYER_KEYS[] = {ALLEGRO_KEY_A, ALLEGRO_KEY_D, ALLEGRO_KEY_W, ALLEGRO_KEY_S};
 
 struct LineUp {
     int players = 1;

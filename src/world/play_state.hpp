@@ -2,6 +2,7 @@
 
 #include "world/board.hpp"
 #include "world/classic_options.hpp"
+#include "world/computer_mind.hpp"
 #include "world/input_record.hpp"
 #include "world/line_up.hpp"
 #include "world/play_scene.hpp"
@@ -107,6 +108,10 @@ struct Snake {
     int remembered_turns[MOST_REMEMBERED_TURNS];
     int remembered_count;
     int boundary_turn;
+    // In a game of several, a crashed snake collapses, a segment every few
+    // steps (counted here), and then leaves the board for the round.
+    int collapse_steps;
+    int gone;
 };
 
 // Flags are ints holding 0 or 1. Counters that must act once start at 0 to
@@ -155,6 +160,10 @@ struct PlayState : Snake {
     Snake rivals[MOST_SNAKES - 1];
     int rounds_won[MOST_SNAKES];
     int round;
+    // The snake that won the round over, -1 for none.
+    int round_winner;
+    // Each computer snake's, by its number among the snakes.
+    ComputerMind minds[MOST_SNAKES];
     // Where the records set in this run go; none in a play without records.
     RecordKeeper* record_keeper;
     // Writes the progress an exit would leave, at every labyrinth level

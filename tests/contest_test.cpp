@@ -1,0 +1,182 @@
+// A classic game of several snakes: every snake by the one snake's rules,
+// crashes into each other, the rounds and who wins them, each player's
+// keys.
+
+#include <string>
+
+#include "helpers/frames.hpp"
+#include "helpers/keys.hpp"
+#include "play/snakes.hpp"
+#include "world/board.hpp"
+
+namespace {
+
+using namespace snake;
+
+using Contest = PlayOnATinyScreen;
+
+const KeySet W = keys({ALLEGRO_KEY_W});
+const KeySet A = keys({ALLEGRO_KEY_A});
+const KeySet S = keys({ALLEGRO_KEY_S});
+const KeySet D = keys({ALLEGRO_KEY_D});
+
+// A classic play of `line_up` after its first frame: round 1, every snake
+// standing at its start.
+void start_contest(HeadlessPlay& game, LineUp line_up, int edges = EDGES_WALLS)
+{
+    start_classic_with_food(game, 20, 0);
+    game.play.line_up = line_up;
+    game.play.options.edges = edges;
+    ASSERT_TRUE(frame(game));
+    ASSERT_EQ(game.play.round, 1);
+}
+
+struct Laid {
+    int col, row;
+    Heading motion;  // HEADING_NONE: standing
+    int length;
+};
+
+// The snake at a cell boundary as if it had come straight along its
+// motion: segment k stands, at phase p of a move, where the head stood at
+// phase p k + 1 moves ago.
+void lay_snake(Snake& snake, Laid laid)
+{
+    int d_col = 0, d_row = 0;
+    if (laid.motion == HEADING_LEFT)
+        d_col = -1;
+    else if (laid.motion == HEADING_RIGHT)
+        d_col = 1;
+    else if (laid.motion == HEADING_UP)
+        d_row = -1;
+    else if (laid.motion == HEADING_DOWN)
+        d_row = 1;
+    for (int p = 0; p < cell_size; ++p)
+        for (int k = 0; k <= laid.length; ++k) {
+            snake.trail_x[p * TRAIL_ENTRIES + k] = cell_left(laid.col - d_col * (k + 1)) + d_col * p;
+            snake.trail_y[p * TRAIL_ENTRIES + k] = cell_top(laid.row - d_row * (k + 1)) + d_row * p;
+        }
+    snake.head_x = cell_left(laid.col);
+    snake.head_y = cell_top(laid.row);
+    snake.head_col = laid.col;
+    snake.head_row = laid.row;
+    snake.heading = laid.motion;
+    snake.motion = laid.motion;
+    snake.length = laid.length;
+    snake.step = 0;
+    for (bool& lock : snake.locks)
+        lock = false;
+    if (laid.motion == HEADING_LEFT)
+        snake.locks[DIRECTION_RIGHT] = true;
+    else if (laid.motion == HEADING_RIGHT)
+        snake.locks[DIRECTION_LEFT] = true;
+    else if (laid.motion == HEADING_UP)
+        snake.locks[DIRECTION_DOWN] = true;
+    else if (laid.motion == HEADING_DOWN)
+        snake.locks[DIRECTION_UP] = true;
+}
+
+// Frames with nothing held until the round is over, at most `most`.
+int frames_to_round_over(HeadlessPlay& game, int most)
+{
+    for (int f = 0; f < most; ++f) {
+        if (game.play.outcome == OUTCOME_ROUND_OVER)
+            return f;
+        if (!frame(game))
+            return -1;
+    }
+    return -1;
+}
+
+std::string crashed_snakes(const PlayState& play)
+{
+    std::string crashed;
+    for (int i = 0; i < snakes_in_play(play); ++i)
+        crashed += snake_of(play, i).collided ? "x" : ".";
+    return crashed;
+}
+
+TEST_F(Contest, CrashesIntoEachOtherAndWhoWinsTheRound)
+{
+    struct Case {
+        const char* name;
+        LineUp line_up;
+        int edges;
+        Laid snakes[3];
+        // Which snakes crash ("x") by the round's end, and who wins it.
+        const char* crashed;
+        int winner;
+    };
+    const Case cases[] = {
+        {"a head into another's body",
+         {2, 0},
+         EDGES_WALLS,
+         {{6, 8, HEADING_RIGHT, 0}, {8, 5, HEADING_UP, 5}},
+         "x.",
+         1},
+        {"a head into the cell behind another's head, which has no mark",
+         {2, 0},
+         EDGES_WALLS,
+         {{6, 8, HEADING_RIGHT, 0}, {7, 9, HEADING_DOWN, 3}},
+         "x.",
+         1},
+        {"head on head in one cell: both crash, nobody wins",
+         {2, 0},
+         EDGES_WALLS,
+         {{5, 8, HEADING_RIGHT, 2}, {7, 8, HEADING_LEFT, 2}},
+         "xx",
+         -1},
+        {"heads passing through each other between two cells",
+         {2, 0},
+         EDGES_WALLS,
+         {{5, 8, HEADING_RIGHT, 0}, {6, 8, HEADING_LEFT, 0}},
+         "xx",
+         -1},
+        {"into a standing head",
+         {2, 0},
+         EDGES_WALLS,
+         {{5, 8, HEADING_RIGHT, 0}, {6, 8, HEADING_NONE, 0}},
+         "x.",
+         1},
+        {"across an open edge into another's body",
+         {2, 0},
+         EDGES_OPEN,
+         {{0, 8, HEADING_LEFT, 0}, {20, 6, HEADING_UP, 6}},
+         "x.",
+         1},
+        {"across an open edge into a standing head",
+         {2, 0},
+         EDGES_OPEN,
+         {{0, 8, HEADING_LEFT, 0}, {20, 8, HEADING_NONE, 0}},
+         "x.",
+         1},
+        {"off the board with walls",
+         {2, 0},
+         EDGES_WALLS,
+         {{10, 8, HEADING_RIGHT, 0}, {0, 2, HEADING_LEFT, 0}},
+         ".x",
+         0},
+        {"two crash in one step, the third moves on and wins",
+         {2, 1},
+         EDGES_WALLS,
+         {{5, 8, HEADING_RIGHT, 0}, {7, 8, HEADING_LEFT, 0}, {10, 2, HEADING_NONE, 0}},
+         "xx.",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessPlay game;
+        start_contest(game, c.line_up, c.edges);
+        for (int i = 0; i < snake_count(c.line_up); ++i)
+            lay_snake(snake_of(game.play, i), c.snakes[i]);
+        // Nothing is held: each runs on as it goes, the standing ones stand.
+        ASSERT_GE(frames_to_round_over(game, 3 * cell_size), 0);
+        EXPECT_EQ(crashed_snakes(game.play), c.crashed);
+        EXPECT_EQ(game.play.round_winner, c.winner);
+        EXPECT_EQ(game.play.scene.round_winner, c.winner);
+        for (int i = 0; i < snake_count(c.line_up); ++i)
+            EXPECT_EQ(game.play.rounds_won[i], i == c.winner ? 1 : 0) << "snake " << i;
+    }
+}
+
+}  // namespace
