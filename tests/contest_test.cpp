@@ -6,6 +6,7 @@
 
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
+#include "play/outcomes.hpp"
 #include "play/snakes.hpp"
 #include "world/board.hpp"
 
@@ -177,6 +178,111 @@ TEST_F(Contest, CrashesIntoEachOtherAndWhoWinsTheRound)
         for (int i = 0; i < snake_count(c.line_up); ++i)
             EXPECT_EQ(game.play.rounds_won[i], i == c.winner ? 1 : 0) << "snake " << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Contest, EachPlayerSteersOwnSnakeAndTurnsAreRememberedForEach)
+{
+    HeadlessPlay game;
+    start_contest(game, {2, 0});
+    game.play.remember_turns = 1;
+    Snake& first = snake_of(game.play, 0);
+    Snake& second = snake_of(game.play, 1);
+    // Player 1 starts on the arrows; player 2's W A S D move only player 2.
+    ASSERT_TRUE(frame(game, UP));
+    EXPECT_EQ(first.motion, HEADING_UP);
+    EXPECT_EQ(second.motion, HEADING_NONE);
+    // Player 2 presses during player 1's move: a standing snake starts only
+    // at a boundary, so that every snake keeps in step.
+    ASSERT_TRUE(frame(game, keys({ALLEGRO_KEY_W})));
+    EXPECT_EQ(second.motion, HEADING_NONE);
+    frames(game, NOTHING, cell_size - 2);
+    EXPECT_EQ(first.step, 0);
+    EXPECT_EQ(second.motion, HEADING_NONE);
+    ASSERT_TRUE(frame(game, NOTHING));
+    EXPECT_EQ(second.motion, HEADING_UP) << "the remembered W, taken at the boundary";
+    EXPECT_EQ(first.motion, HEADING_UP);
+    EXPECT_EQ(second.step, first.step);
+    // Both press in the middle of a move, each a key of their own: each
+    // snake takes its own turn at the boundary, the other's not.
+    frames(game, NOTHING, 10);
+    ASSERT_TRUE(frame(game, keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_D})));
+    frames(game, NOTHING, cell_size - 12);
+    ASSERT_EQ(first.step, 0);
+    ASSERT_TRUE(frame(game, NOTHING));
+    EXPECT_EQ(first.motion, HEADING_LEFT);
+    EXPECT_EQ(second.motion, HEADING_RIGHT);
+    // An arrow is player 1's alone, W A S D player 2's alone.
+    frames(game, NOTHING, cell_size - 1);
+    ASSERT_TRUE(frame(game, keys({ALLEGRO_KEY_S})));
+    EXPECT_EQ(first.motion, HEADING_LEFT);
+    EXPECT_EQ(second.motion, HEADING_DOWN);
+}
+
+TEST_F(Contest, ACrashedSnakeCollapsesLeavesAndTakesItsMarks)
+{
+    HeadlessPlay game;
+    start_contest(game, {2, 1});
+    lay_snake(snake_of(game.play, 0), {10, 8, HEADING_RIGHT, 0});
+    lay_snake(snake_of(game.play, 1), {3, 4, HEADING_LEFT, 3});
+    // Player 2's snake runs off the board; the other two play on.
+    int f = 0;
+    while (!snake_of(game.play, 1).collided && f++ < 4 * cell_size)
+        ASSERT_TRUE(frame(game));
+    ASSERT_TRUE(snake_of(game.play, 1).collided);
+    EXPECT_EQ(game.play.outcome, OUTCOME_NONE) << "two snakes still move";
+    EXPECT_GT(count_cells(CELL_BODY), 0);
+    const int crashed_length = snake_of(game.play, 1).length;
+    frames(game, NOTHING, 3 * crashed_length + 3);
+    EXPECT_EQ(snake_of(game.play, 1).length, 0);
+    EXPECT_EQ(snake_of(game.play, 1).gone, 0) << "its head lies a moment";
+    EXPECT_EQ(game.play.scene.moving[1], 0);
+    frames(game, NOTHING, 40);
+    EXPECT_EQ(snake_of(game.play, 1).gone, 1);
+    EXPECT_EQ(game.play.scene.rivals[0].gone, 1);
+    // Snake 0 has no body and the computer's own marks are its own: none
+    // is left where the crashed snake lay.
+    for (int col = 0; col < 6; ++col)
+        for (int row = 2; row < 7; ++row)
+            EXPECT_NE(Board[col][row], CELL_BODY) << col << ", " << row;
+    EXPECT_EQ(game.play.rounds_won[1], 0);
+}
+
+TEST_F(Contest, APlayerAlonePlaysOnAfterTheComputersAndEnterStartsTheNextRound)
+{
+    HeadlessPlay game;
+    start_contest(game, {1, 1});
+    lay_snake(snake_of(game.play, 0), {10, 8, HEADING_RIGHT, 0});
+    // The computer's snake crashes (as it might by itself): the player's
+    // snake alone plays on.
+    snake_of(game.play, 1).collided = 1;
+    ASSERT_TRUE(frame(game));
+    EXPECT_EQ(game.play.outcome, OUTCOME_NONE);
+    EXPECT_EQ(snake_of(game.play, 1).heading, HEADING_CRASHED);
+    ASSERT_GE(frames_to_round_over(game, 12 * cell_size), 0);
+    EXPECT_EQ(game.play.round_winner, 0) << "the last snake moving";
+    EXPECT_EQ(game.play.rounds_won[0], 1);
+    // The banner grows, then Enter starts round 2 with every snake at its
+    // start and the rounds won kept.
+    while (game.play.outcome_frames < BANNER_GROWTH_FRAMES - 1)
+        ASSERT_TRUE(frame(game));
+    hold_keys(NOTHING);
+    hold_keys(ENTER);
+    ASSERT_EQ(run_frames(game, 1), 1);
+    EXPECT_EQ(game.play.round, 2);
+    EXPECT_EQ(game.play.outcome, OUTCOME_NONE);
+    EXPECT_EQ(game.play.rounds_won[0], 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(snake_of(game.play, i).collided, 0);
+        EXPECT_EQ(snake_of(game.play, i).gone, 0);
+        EXPECT_EQ(snake_of(game.play, i).length, 0);
+    }
+    EXPECT_EQ(snake_of(game.play, 0).head_x, cell_left(5));
+    EXPECT_EQ(snake_of(game.play, 1).head_x, cell_left(15));
+    EXPECT_EQ(count_cells(CELL_BODY), 0);
 }
 
 }  // namespace

@@ -134,6 +134,26 @@ TEST_F(RecordKeeping, AClassicCrashSetsTheRecordsOfItsOwnFrame)
     EXPECT_EQ(stored.size(), 1u);
 }
 
+// A game with others keeps no records: the same crash, with a second
+// player standing by, is no record of one player alone.
+TEST_F(RecordKeeping, AGameWithOthersKeepsNone)
+{
+    for (const LineUp line_up : {LineUp{2, 0}, LineUp{1, 1}}) {
+        HeadlessPlay game;
+        start_classic_with_food(game, 4, 13);
+        game.play.line_up = line_up;
+        RecordKeeper keeper = test_keeper();
+        game.play.record_keeper = &keeper;
+        int frames_run = 0;
+        while (game.play.outcome == OUTCOME_NONE && frames_run++ < 1000)
+            ASSERT_TRUE(frame(game, LEFT));
+        ASSERT_EQ(game.play.outcome, OUTCOME_ROUND_OVER);
+        ASSERT_GE(game.play.length, 1) << "it ate on its way";
+        EXPECT_EQ(standard_summary(keeper.records), "- - - -");
+        EXPECT_TRUE(stored.empty());
+    }
+}
+
 void start_labyrinth_keeping(HeadlessPlay& game, RecordKeeper& keeper, const char* saved = nullptr)
 {
     start_play(game, LABYRINTH_GEOMETRY, saved);
