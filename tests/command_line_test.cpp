@@ -120,6 +120,91 @@ TEST(CommandLine, TheClassicsOptionsAreTakenForTheRun)
     }
 }
 
+// Who plays, each choice once, beside the classic's options and --levels;
+// a word out of its list, or more than four snakes, is refused.
+TEST(CommandLine, WhoPlaysIsTakenForTheRun)
+{
+    struct Case {
+        std::vector<std::string> words;
+        bool read;
+        LineUp line_up;
+        bool players, computers, skill;
+    };
+    const std::vector<Case> cases = {
+        {{"--players", "2"}, true, {2, 0, SKILL_NORMAL}, true, false, false},
+        {{"--computers", "3", "--skill", "easy", "--speed", "2"}, true, {1, 3, SKILL_EASY}, false, true, true},
+        {{"--levels", "zamki.txt", "--skill", "hard", "--players", "2", "--computers", "2"},
+         true,
+         {2, 2, SKILL_HARD},
+         true,
+         true,
+         true},
+        {{"--players", "1", "--computers", "0"}, true, {1, 0, SKILL_NORMAL}, true, true, false},
+        {{"--players", "2", "--computers", "3"}, false, {}, false, false, false},
+        {{"--computers", "3", "--players", "2"}, false, {}, false, false, false},
+        {{"--players", "3"}, false, {}, false, false, false},
+        {{"--players", "0"}, false, {}, false, false, false},
+        {{"--computers", "4"}, false, {}, false, false, false},
+        {{"--skill", "expert"}, false, {}, false, false, false},
+        {{"--skill"}, false, {}, false, false, false},
+        {{"--players", "2", "--players", "1"}, false, {}, false, false, false},
+        {{"--edit", "--players", "2"}, false, {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CommandLine command;
+        std::string shown;
+        for (const std::string& word : c.words)
+            shown += word + " ";
+        EXPECT_EQ(read_words(c.words, command), c.read) << shown;
+        if (!c.read)
+            continue;
+        EXPECT_TRUE(command.line_up == c.line_up) << shown;
+        EXPECT_EQ(command.line_up_named[CHOICE_PLAYERS], c.players) << shown;
+        EXPECT_EQ(command.line_up_named[CHOICE_COMPUTERS], c.computers) << shown;
+        EXPECT_EQ(command.line_up_named[CHOICE_SKILL], c.skill) << shown;
+    }
+}
+
+// The run's choices hold over the settings' without reaching the file; one
+// the settings make too many beside them gives way. A step on screen keeps
+// the line-up shown, whole.
+TEST(CommandLine, TheRunsLineUpGivesWayToNoneAndIsKeptWhenChangedOnScreen)
+{
+    const std::string file = sandbox_dir() + "/media/settings.ini";
+    std::filesystem::remove(file);
+    settings = DEFAULT_SETTINGS;
+    settings.line_up = {1, 3, SKILL_EASY};
+    const bool players[LINE_UP_CHOICE_COUNT] = {true, false, false};
+    use_command_line_line_up({2, 0, SKILL_NORMAL}, players);
+    EXPECT_TRUE(line_up_chosen() == (LineUp{2, 2, SKILL_EASY}));
+    settings.line_up = {2, 1, SKILL_EASY};
+    const bool computers[LINE_UP_CHOICE_COUNT] = {false, true, false};
+    use_command_line_line_up({1, 3, SKILL_NORMAL}, computers);
+    EXPECT_TRUE(line_up_chosen() == (LineUp{1, 3, SKILL_EASY}));
+    HeadlessPlay game;
+    reset_host();
+    select_variant(CLASSIC_GEOMETRY);
+    set_up_play(game.play, count_levels(), game.trail_x, game.trail_y);
+    EXPECT_TRUE(game.play.line_up == (LineUp{1, 3, SKILL_EASY})) << "the classic plays the line-up chosen";
+    select_variant(LABYRINTH_GEOMETRY);
+    set_up_play(game.play, count_levels(), game.trail_x, game.trail_y);
+    EXPECT_TRUE(game.play.line_up == LineUp{}) << "the labyrinth is one player's";
+    select_variant(NO_GEOMETRY);
+    keep_settings();
+    EXPECT_TRUE(load_settings_from(file.c_str()).line_up == (LineUp{2, 1, SKILL_EASY})) << file_contents(file);
+
+    change_line_up_choice(CHOICE_SKILL, 1);
+    EXPECT_TRUE(line_up_chosen() == (LineUp{1, 3, SKILL_NORMAL}));
+    EXPECT_TRUE(load_settings_from(file.c_str()).line_up == (LineUp{1, 3, SKILL_NORMAL})) << file_contents(file);
+    settings.line_up = {};
+    EXPECT_TRUE(line_up_chosen() == LineUp{}) << "the command line's holds no more";
+
+    const bool none[LINE_UP_CHOICE_COUNT] = {};
+    use_command_line_line_up({}, none);
+    settings = DEFAULT_SETTINGS;
+    std::filesystem::remove(file);
+}
+
 // The options of the command line hold for the run and never reach the
 // settings file; one changed on screen is the player's and is kept, the
 // others staying as the file has them.

@@ -12,6 +12,7 @@
 #include "helpers/keys.hpp"
 #include "helpers/text_band.hpp"
 #include "host/pad_mapping.hpp"
+#include "host/two_player_keys.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
 
@@ -95,7 +96,7 @@ TEST(GamepadMapping, ButtonsAndDirectionsHoldTheKeysTheyStandFor)
     };
     for (const Case& c : cases) {
         KeySet held;
-        hold_pad_keys(c.pad, held);
+        hold_pad_keys(c.pad, FIRST_PLAYER_KEYS, held);
         EXPECT_EQ(key_list(held), key_list(c.expected)) << c.what;
     }
 }
@@ -119,6 +120,56 @@ TEST(GamepadMapping, APadAddsToTheKeyboardAtEachPoll)
         EXPECT_EQ(key_list(host.current), key_list(expected[poll])) << "poll " << poll;
         EXPECT_EQ(host_gamepad_connected(), connected[poll]) << "poll " << poll;
     }
+}
+
+// While two play, the second pad's d-pad and stick hold W S A D, and its
+// buttons what they always hold; the first pad, and any after the second,
+// keep the arrows. Once the play is over, every pad has the arrows again.
+TEST(GamepadMapping, WhileTwoPlayTheSecondPadsDirectionsArePlayerTwos)
+{
+    struct Case {
+        const char* what;
+        PadSet pads;
+        KeySet expected;
+    };
+    PadState second = dpad_at(-1.0f, 0.0f);
+    second.buttons.set(BTN_START);
+    const Case cases[] = {
+        {"the first pad: the arrows", {dpad_at(0.0f, -1.0f)}, UP},
+        {"the second pad's d-pad: A, its Start still Space",
+         {PadState{}, second},
+         keys({ALLEGRO_KEY_A, ALLEGRO_KEY_SPACE})},
+        {"the second pad's stick down and right: S and D",
+         {stick_at(-0.9f, 0.0f), stick_at(0.7f, 0.7f)},
+         keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_S, ALLEGRO_KEY_D})},
+        {"the second pad's d-pad buttons: W", {PadState{}, pad_pressing({BTN_DPAD_UP})}, keys({ALLEGRO_KEY_W})},
+        {"a third pad: the arrows", {PadState{}, PadState{}, dpad_at(0.0f, 1.0f)}, DOWN},
+    };
+    for (const bool two_players : {true, false}) {
+        use_two_player_keys(two_players);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            reset_host();
+            hold_pads(c.pads);
+            host_poll_keyboard();
+            if (two_players) {
+                EXPECT_EQ(key_list(host.current), key_list(c.expected));
+            } else {
+                for (const int key : {ALLEGRO_KEY_W, ALLEGRO_KEY_A, ALLEGRO_KEY_S, ALLEGRO_KEY_D})
+                    EXPECT_FALSE(host.current.test(key)) << "alone: no pad holds W S A D";
+            }
+        }
+    }
+    use_two_player_keys(true);
+    reset_host();
+    hold_pads({PadState{}, dpad_at(0.0f, -1.0f)});
+    host_poll_keyboard();
+    EXPECT_TRUE(host_key_pressed(ALLEGRO_KEY_W)) << "a direction pushed is pressed, as an arrow is";
+    use_two_player_keys(false);
+    reset_host();
+    hold_pads({PadState{}, dpad_at(0.0f, -1.0f)});
+    host_poll_keyboard();
+    EXPECT_TRUE(host_key_down(ALLEGRO_KEY_UP)) << "alone again, the second pad steers as the first";
 }
 
 // --- The title ----------------------------------------------------------------

@@ -55,9 +55,9 @@ while read -r lang usage words; do
     run "$lang" --help
     [ "$status" -eq 0 ] && [ ! -s "$out/stderr" ] || fail "--help in $lang: status $status, $(cat "$out/stderr")"
     head -n 1 "$out/stdout" |
-        grep -qF "$usage glidora [--help | --version | --edit [FILE] | [--levels FILE] [--speed 1-5] [--edges walls|open] [--food 1|3|5]]" ||
+        grep -qF "$usage glidora [--help | --version | --edit [FILE] | [--levels FILE] [--speed 1-5] [--edges walls|open] [--food 1|3|5] [--players 1|2] [--computers 0-3] [--skill easy|normal|hard]]" ||
         fail "--help in $lang starts with '$(head -n 1 "$out/stdout")'"
-    for word in $words F1 F2 F4 F5 F11 Enter Esc R --edit --levels --speed --edges --food; do
+    for word in $words F1 F2 F4 F5 F11 Enter Esc R --edit --levels --speed --edges --food --players --computers --skill; do
         grep -qw -- "$word" "$out/stdout" || fail "--help in $lang says nothing of $word"
     done
 done <<'TABLE'
@@ -75,7 +75,9 @@ fi
 
 for arguments in "-h" "--help --version" "--version x" "x" "--" "--levels" "--edit a b" "--edit -x" "--levels --edit" \
     "--speed" "--speed 0" "--speed 6" "--speed 12" "--speed=2" "--edges wrap" "--edges" "--food 2" "--food 3 --food 5" \
-    "--speed 2 --edit" "--edit --speed 2" "--levels a --levels b" "--speed 2 x"; do
+    "--speed 2 --edit" "--edit --speed 2" "--levels a --levels b" "--speed 2 x" \
+    "--players 3" "--players 0" "--computers 4" "--skill expert" "--players 2 --computers 3" \
+    "--computers 3 --speed 2 --players 2" "--skill easy --skill hard" "--edit --players 2"; do
     # shellcheck disable=SC2086 # the arguments are split on purpose
     run C.UTF-8 $arguments
     [ "$status" -eq 2 ] && grep -q '^usage: glidora' "$out/stderr" && [ ! -s "$out/stdout" ] ||
@@ -122,6 +124,8 @@ done <<'TABLE'
 --speed 5|--speed 5
 --food 3 --edges open --levels zamki.txt --speed 1|--levels HERE/zamki.txt --speed 1 --edges open --food 3
 --edges walls|--edges walls
+--skill hard --players 2 --speed 3 --computers 2|--speed 3 --players 2 --computers 2 --skill hard
+--computers 3|--computers 3
 TABLE
 [ "$(cat "$(dirname "$game")/level-sets")" = "$player/levels" ] ||
     fail "the game is told of the player's sets in '$(cat "$(dirname "$game")/level-sets")', not in $player/levels"
@@ -130,4 +134,4 @@ for page in glidora.6 glidora.pl.6; do
     grep -q "^\.TH GLIDORA 6 [0-9-]* \"GLIDORA $version\" " "$manual/$page" ||
         fail "$page does not carry version $version: $(grep '^\.TH' "$manual/$page")"
 done
-echo "the launcher answers --version ($version), --help in two languages, hands --edit, --levels and the classic's options on and refuses the rest"
+echo "the launcher answers --version ($version), --help in two languages, hands --edit, --levels, the classic's options and who plays on and refuses the rest"

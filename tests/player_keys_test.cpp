@@ -4,6 +4,7 @@
 
 #include "helpers/frames.hpp"
 #include "host/player_keys.hpp"
+#include "host/two_player_keys.hpp"
 #include "world/settings.hpp"
 
 namespace {
@@ -41,6 +42,40 @@ TEST_F(PlayerKeys, EachStandsForItsActionsKey)
         EXPECT_TRUE(host_key_down(c.stands_for)) << c.key;
         EXPECT_TRUE(host_key_down(c.key)) << "and is itself";
     }
+}
+
+// While two play, W A S D are player 2's alone: player 1's own keys among
+// them stand for no arrow (nor for the pause, had one been given W), and
+// the others stand for their actions as ever.
+TEST_F(PlayerKeys, WhileTwoPlayWASDStandForNothingButThemselves)
+{
+    int keys_of_player_1[ACTION_COUNT] = {ALLEGRO_KEY_I, ALLEGRO_KEY_S, ALLEGRO_KEY_A, ALLEGRO_KEY_L,
+                                          ALLEGRO_KEY_W, ALLEGRO_KEY_BACKSLASH};
+    use_player_keys(keys_of_player_1);
+    use_two_player_keys(true);
+    struct Case {
+        int key;
+        int stands_for;  // 0: nothing but itself
+    };
+    for (const Case& c : {Case{ALLEGRO_KEY_W, 0}, Case{ALLEGRO_KEY_S, 0}, Case{ALLEGRO_KEY_A, 0},
+                          Case{ALLEGRO_KEY_I, ALLEGRO_KEY_UP}, Case{ALLEGRO_KEY_L, ALLEGRO_KEY_RIGHT},
+                          Case{ALLEGRO_KEY_BACKSLASH, ALLEGRO_KEY_R}}) {
+        reset_host();
+        tap_keys(keys({c.key}));
+        hold_keys(keys({c.key}));
+        host_poll_keyboard();
+        KeySet expected = keys({c.key});
+        if (c.stands_for)
+            expected.set(c.stands_for);
+        EXPECT_EQ(host.current, expected) << c.key;
+        EXPECT_EQ(host.pressed, expected) << c.key << ", tapped";
+    }
+    use_two_player_keys(false);
+    reset_host();
+    hold_keys(keys({ALLEGRO_KEY_W, ALLEGRO_KEY_S}));
+    host_poll_keyboard();
+    EXPECT_TRUE(host_key_down(ALLEGRO_KEY_SPACE)) << "one player again: W is player 1's pause";
+    EXPECT_TRUE(host_key_down(ALLEGRO_KEY_DOWN));
 }
 
 TEST_F(PlayerKeys, TheyPlayTheLabyrinthBesideTheArrows)

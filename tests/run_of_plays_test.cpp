@@ -15,6 +15,7 @@
 #include "helpers/frames.hpp"
 #include "helpers/keys.hpp"
 #include "helpers/pixels.hpp"
+#include "host/player_keys.hpp"
 #include "play/outcomes.hpp"
 #include "play/resets.hpp"
 #include "view/assets.hpp"
@@ -23,6 +24,7 @@
 #include "world/level_file.hpp"
 #include "world/player_files.hpp"
 #include "world/progress_file.hpp"
+#include "world/settings.hpp"
 
 namespace {
 
@@ -63,6 +65,41 @@ TEST(RunOfPlays, EscInAPlayComesBackToTheTitleAndTheNextKeyPlaysTheOtherVariant)
                                        VARIANT_LABYRINTH, VARIANT_LABYRINTH, VARIANT_NONE,      VARIANT_NONE};
     EXPECT_EQ(variant_at_poll, expected);
     EXPECT_EQ(saved_game(), "1 5 90 ") << "the labyrinth saved as Esc saves it";
+}
+
+// A classic of two plays with W A S D as player 2's and the line-up chosen;
+// back on the title, and in the labyrinth after it, W is player 1's up
+// again.
+TEST(RunOfPlays, ATwoPlayerClassicHasItsKeysForThePlayAlone)
+{
+    const Settings before = settings;
+    settings.line_up = {2, 1, SKILL_HARD};
+    use_player_keys(settings.action_keys);
+    reset_host();
+    host.poll_budget = TEST_POLL_BUDGET;
+    remove_media_file(PROGRESS_FILE_NAME);
+    select_variant(NO_GEOMETRY);
+    al_destroy_bitmap(screen_background);
+    screen_background = nullptr;
+    al_set_target_bitmap(screen_target);
+    const KeySet W = keys({ALLEGRO_KEY_W});
+    for (const KeySet& held : {keys({ALLEGRO_KEY_F1}), W, W, ESCAPE, W, keys({ALLEGRO_KEY_F2}), W, W, ESCAPE,
+                               NOTHING, ESCAPE})
+        hold_keys(held);
+    std::vector<int> up_with_w_at_poll;
+    host.on_poll = [&] {
+        if (host.current.test(ALLEGRO_KEY_W))
+            up_with_w_at_poll.push_back(host.current.test(ALLEGRO_KEY_UP) ? variant : -1);
+    };
+    RecordKeeper keeper{{}, today, keep};
+    run_plays(keeper, count_levels());
+    host.on_poll = nullptr;
+    EXPECT_FALSE(host.budget_spent);
+    const std::vector<int> expected = {-1, -1, VARIANT_NONE, VARIANT_LABYRINTH, VARIANT_LABYRINTH};
+    EXPECT_EQ(up_with_w_at_poll, expected) << "-1: W alone, in the classic of two";
+    settings = before;
+    constexpr int NO_KEYS[ACTION_COUNT] = {};
+    use_player_keys(NO_KEYS);
 }
 
 // Each state a play can be left in: the loop ends at the frame after Esc,

@@ -39,6 +39,7 @@ TEST(SettingsFile, EverySettingReadsBackAsWritten)
     written.full_screen = 1;
     written.language = LANGUAGE_ENGLISH;
     written.classic = {4, EDGES_OPEN, 5};
+    written.line_up = {2, 2, SKILL_HARD};
     const int keys[ACTION_COUNT] = {ALLEGRO_KEY_I, ALLEGRO_KEY_K, ALLEGRO_KEY_J, ALLEGRO_KEY_L, ALLEGRO_KEY_PAD_0,
                                     ALLEGRO_KEY_SEMICOLON};
     for (int action = 0; action < ACTION_COUNT; ++action)
@@ -125,6 +126,36 @@ TEST(SettingsFile, TheClassicOptionsReadOneByOne)
         EXPECT_EQ(read.classic.edges, c.expected.edges);
         EXPECT_EQ(read.classic.food, c.expected.food);
         EXPECT_EQ(read.volume, 40);
+    }
+}
+
+// Who plays reads choice by choice as the classic's options do; players
+// and computer snakes that make more than four snakes keep the players and
+// no computer snake, wherever in the file the lines stand.
+TEST(SettingsFile, WhoPlaysReadsOneByOneAndNeverMakesMoreThanFourSnakes)
+{
+    struct Case {
+        const char* lines;
+        LineUp expected;
+    };
+    const Case cases[] = {
+        {"", {1, 0, SKILL_NORMAL}},
+        {"classic_players = 2\nclassic_computers = 2\nclassic_skill = easy", {2, 2, SKILL_EASY}},
+        {"classic_computers = 3\nclassic_skill = hard", {1, 3, SKILL_HARD}},
+        {"classic_players = 2\nclassic_computers = 3\nclassic_skill = hard", {2, 0, SKILL_HARD}},
+        {"classic_computers = 3\nclassic_players = 2", {2, 0, SKILL_NORMAL}},
+        {"classic_players = 3\nclassic_computers = 3", {1, 3, SKILL_NORMAL}},
+        {"classic_players = 0\nclassic_computers = 4\nclassic_skill = expert", {1, 0, SKILL_NORMAL}},
+        {" classic_players=2 \r\nclassic_skill = Easy\r", {2, 0, SKILL_NORMAL}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const Settings read = read_settings_text(std::string("volume = 40\n") + c.lines + "\nclassic_speed = 3\n");
+        EXPECT_EQ(read.line_up.players, c.expected.players);
+        EXPECT_EQ(read.line_up.computers, c.expected.computers);
+        EXPECT_EQ(read.line_up.skill, c.expected.skill);
+        EXPECT_EQ(read.volume, 40);
+        EXPECT_EQ(read.classic.speed, 3);
     }
 }
 

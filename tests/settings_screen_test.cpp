@@ -17,6 +17,7 @@
 #include "helpers/keys.hpp"
 #include "helpers/languages.hpp"
 #include "helpers/scoped_swaps.hpp"
+#include "helpers/text_band.hpp"
 #include "host/player_keys.hpp"
 #include "view/assets.hpp"
 #include "view/sound_sign.hpp"
@@ -159,15 +160,38 @@ TEST_F(SettingsScreen, TheLanguageIsSpokenAtOnce)
 // The last row chooses the levels F2 plays: the game's own, then the
 // player's sets by name, round again; kept in the file, and named on the
 // title the settings go back to.
-// Above the levels of F2, the classic's three options, each round its
-// values and kept at once.
-TEST_F(SettingsScreen, TheClassicsOptionsAreChosenAboveTheLevelsOfF2)
+// Above the levels of F2, who plays the classic, and above that its three
+// options, each round its values and kept at once: a second player beside
+// three computer snakes leaves two of them.
+TEST_F(SettingsScreen, TheClassicsOptionsAndWhoPlaysAreChosenAboveTheLevelsOfF2)
 {
-    run_title({NOTHING, F3, NOTHING, UP, NOTHING, UP, NOTHING, RIGHT, NOTHING, UP, NOTHING, RIGHT, NOTHING, UP,
-               NOTHING, LEFT, NOTHING, ESCAPE, NOTHING, NOTHING, keys({ALLEGRO_KEY_F1})});
+    run_title({NOTHING, F3, NOTHING, UP, NOTHING, UP, NOTHING, RIGHT, NOTHING, UP, NOTHING, LEFT, NOTHING, UP,
+               NOTHING, RIGHT, NOTHING, UP, NOTHING, RIGHT, NOTHING, UP, NOTHING, RIGHT, NOTHING, UP, NOTHING, LEFT,
+               NOTHING, ESCAPE, NOTHING, NOTHING, keys({ALLEGRO_KEY_F1})});
     EXPECT_TRUE(settings.classic == (ClassicOptions{5, EDGES_OPEN, 3}));
-    for (const char* line : {"classic_speed = 5", "classic_edges = open", "classic_food = 3"})
+    EXPECT_TRUE(settings.line_up == (LineUp{2, 2, SKILL_HARD}));
+    for (const char* line : {"classic_speed = 5", "classic_edges = open", "classic_food = 3", "classic_players = 2",
+                             "classic_computers = 2", "classic_skill = hard"})
         EXPECT_NE(saved().find(line), std::string::npos) << line << " in " << saved();
+}
+
+// Under the rows, in the values' grey, whatever row is chosen: in a game of
+// two W A S D are player 2's.
+TEST_F(SettingsScreen, ALineUnderTheRowsSaysWhoseWASDAreInAGameOfTwo)
+{
+    reset_host();
+    hold_keys(ESCAPE);
+    hold_keys(NOTHING);
+    run_settings_screen();
+    const TextBand line = text_band(screen_target, 586, 610);
+    EXPECT_TRUE(line.grey);
+    EXPECT_EQ(line.brightest, 150);
+    EXPECT_NEAR((line.left + line.right) / 2, 510, 2);
+    EXPECT_NEAR(line.right - line.left,
+                al_get_text_width(font_small, translate("W grze dwóch graczy W A S D i drugi pad prowadzą gracza 2, "
+                                                        "bez względu na klawisze gracza 1")),
+                4);
+    EXPECT_EQ(text_band(screen_target, 576, 586).right, -1) << "the last row's frame and ink stay above it";
 }
 
 TEST_F(SettingsScreen, TheLastRowChoosesTheSetF2Plays)

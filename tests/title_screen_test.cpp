@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/levels_in_play.hpp"
@@ -446,6 +447,23 @@ TEST(TitleScreen, TheRecordsKeyAndTheClassicsOptionsHaveLinesOfTheirOwn)
     EXPECT_NEAR((options.left + options.right) / 2, 510, 2);
     EXPECT_NEAR(options.right - options.left,
                 al_get_text_width(font_small, "F1 gra: tempo ×3, krawędzie otwarte, jedzenie: 5"), 4);
+
+    // Who plays, when not one player alone, before the options or alone;
+    // the skill only beside a computer snake.
+    for (const auto& [line_up, classic, text] :
+         {std::tuple{LineUp{2, 1, SKILL_NORMAL}, ClassicOptions{3, EDGES_OPEN, 5},
+                     "F1 gra: 2 graczy · 1 komputer (normalny), tempo ×3, krawędzie otwarte, jedzenie: 5"},
+          std::tuple{LineUp{2, 0, SKILL_HARD}, ClassicOptions{}, "F1 gra: 2 graczy"},
+          std::tuple{LineUp{1, 3, SKILL_EASY}, ClassicOptions{}, "F1 gra: 1 gracz · 3 komputery (łatwy)"}}) {
+        SCOPED_TRACE(text);
+        settings.line_up = line_up;
+        settings.classic = classic;
+        run_title_with({ESCAPE}, one_pixel, records);
+        const TextBand chosen = text_band(screen_background, 612, 640);
+        EXPECT_EQ(chosen.brightest, 190);
+        EXPECT_NEAR((chosen.left + chosen.right) / 2, 510, 2);
+        EXPECT_NEAR(chosen.right - chosen.left, al_get_text_width(font_small, text), 4);
+    }
     settings = before;
 
     EXPECT_EQ(records_credit_line(records, {3, EDGES_OPEN, 5}, ""), "Rekordy: wąż 41 · LABIRYNT: poziom 7");

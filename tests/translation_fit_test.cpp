@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/classic_options_text.hpp"
+#include "app/line_up_text.hpp"
 #include "app/records_line.hpp"
 #include "app/settings_screen.hpp"
 #include "harness/headless.hpp"
@@ -110,6 +111,14 @@ const Placed PLACED_TEXTS[] = {
     {"Tempo w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
     {"Krawędzie w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
     {"Jedzenie w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Gracze w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Komputery w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"Poziom komputera w F1", &font_medium, 150, ALLEGRO_ALIGN_LEFT, 131, SETTINGS_NAMES_END},
+    {"łatwy", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"normalny", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"trudny", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
+    {"W grze dwóch graczy W A S D i drugi pad prowadzą gracza 2, bez względu na klawisze gracza 1", &font_small, 510,
+     ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN},
     {"ściany dookoła", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     {"krawędzie otwarte", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END},
     // The records screen: its headings and the rows' names before the
@@ -411,6 +420,9 @@ TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
              {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
             {filled_in(translate("F1 gra: %s"), classic_options_text(WIDEST_OPTIONS)),
              {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}},
+            {players_text(2), {"", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END}},
+            {computers_text(3),
+             {"", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END}},
             {filled_in(translate("tempo ×%d"), 5),
              {"", &font_medium, 560, ALLEGRO_ALIGN_LEFT, SETTINGS_VALUES_START, SETTINGS_VALUES_END}},
             {filled_in(translate("jedzenie: %d"), 5),
@@ -425,7 +437,15 @@ TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
                        "media/levels/Zamki Ani.txt"),
              {"", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 180, 1000}},
         };
-        for (const auto& [text, placed] : lines) {
+        // Who plays beside the options on the title, at every skill.
+        std::vector<std::pair<std::string, Placed>> all_lines = lines;
+        for (int skill = SKILL_EASY; skill < SKILL_COUNT; ++skill)
+            for (const LineUp& line_up : {LineUp{2, 2, skill}, LineUp{1, 3, skill}})
+                all_lines.push_back(
+                    {filled_in(translate("F1 gra: %s"),
+                               line_up_text(line_up) + ", " + classic_options_text(WIDEST_OPTIONS)),
+                     {"", &font_small, 510, ALLEGRO_ALIGN_CENTRE, SCREEN_MARGIN, 1020 - SCREEN_MARGIN}});
+        for (const auto& [text, placed] : all_lines) {
             SCOPED_TRACE(language + ": " + text);
             const Ink ink = ink_of(*placed.font, text, placed.x, placed.align);
             EXPECT_GE(ink.left, placed.room_left);
@@ -581,6 +601,7 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
                                       "jest %d\\npoziom.", "Ten klawisz należy już do czynności „%s”",
                                       "w górę", "w dół", "w lewo", "w prawo",
                                       "F1 gra: %s",   "tempo ×%d",         "jedzenie: %d",
+                                      "%d gracz",     "%d komputer",
                                       "Życia: %d · zapas czasu %s",
                                       "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze.",
                                       "%s (z wiersza poleceń)", "Kopia zachowana wśród twoich zestawów: %s",

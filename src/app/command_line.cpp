@@ -14,19 +14,41 @@
 
 static bool usage()
 {
-    std::fprintf(stderr, "%s: glidora [--edit [FILE] | [--levels FILE] [--speed 1-5] [--edges walls|open] [--food 1|3|5]]\n",
+    std::fprintf(stderr, "%s: glidora [--edit [FILE] | [--levels FILE] [--speed 1-5] [--edges walls|open] [--food 1|3|5] "
+                 "[--players 1|2] [--computers 0-3] [--skill easy|normal|hard]]\n",
                  translate("usage"));
     return false;
 }
 
 constexpr const char* OPTION_WORDS[CLASSIC_OPTION_COUNT] = {"--speed", "--edges", "--food"};
+constexpr const char* LINE_UP_WORDS[LINE_UP_CHOICE_COUNT] = {"--players", "--computers", "--skill"};
 
-static int classic_option_named(std::string_view word)
+template <int COUNT>
+static int named_among(std::string_view word, const char* const (&words)[COUNT])
 {
-    for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option)
-        if (word == OPTION_WORDS[option])
-            return option;
+    for (int i = 0; i < COUNT; ++i)
+        if (word == words[i])
+            return i;
     return -1;
+}
+
+// The option a word names and its value, the next word, once.
+static bool read_classic_word(std::string_view value, int option, CommandLine& command)
+{
+    if (command.classic_named[option] ||
+        !read_classic_option(static_cast<ClassicOption>(option), std::string(value).c_str(), command.classic))
+        return false;
+    command.classic_named[option] = true;
+    return true;
+}
+
+static bool read_line_up_word(std::string_view value, int choice, CommandLine& command)
+{
+    if (command.line_up_named[choice] ||
+        !read_line_up_choice(static_cast<LineUpChoice>(choice), std::string(value).c_str(), command.line_up))
+        return false;
+    command.line_up_named[choice] = true;
+    return true;
 }
 
 // Each option once, in any order; --edit alone, for the editor plays no
@@ -44,19 +66,17 @@ bool read_command_line(int argc, char** argv, CommandLine& command)
     }
     bool levels_named = false;
     for (std::size_t i = 0; i < words.size(); i += 2) {
-        const int option = classic_option_named(words[i]);
+        const int option = named_among(words[i], OPTION_WORDS);
+        const int choice = named_among(words[i], LINE_UP_WORDS);
         if (words[i] == "--levels" && !levels_named && a_file(i + 1)) {
             command.levels_file = words[i + 1];
             levels_named = true;
-        } else if (option < 0 || command.classic_named[option] || i + 1 >= words.size() ||
-                   !read_classic_option(static_cast<ClassicOption>(option), std::string(words[i + 1]).c_str(),
-                                        command.classic)) {
+        } else if (i + 1 >= words.size() || !(option >= 0 ? read_classic_word(words[i + 1], option, command)
+                                              : choice >= 0 && read_line_up_word(words[i + 1], choice, command))) {
             return usage();
-        } else {
-            command.classic_named[option] = true;
         }
     }
-    return true;
+    return line_up_allowed(command.line_up) || usage();
 }
 
 static bool report(const std::vector<std::string>& problems)

@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     if (!check_command_line_files(command))
         return EXIT_BAD_FILE;
     use_command_line_options(command.classic, command.classic_named);
+    use_command_line_line_up(command.line_up, command.line_up_named);
     int level_count = 0;
     if (!init_game(&level_count))
         return EXIT_BAD_FILE;

@@ -11,6 +11,7 @@ static void set_up_classic(PlayState& play)
     play.head_y = cell_top(START_ROW);
     play.heading = HEADING_READY;
     play.options = classic_options_chosen();
+    play.line_up = line_up_chosen();
     play.board_setup = set_up_board();
 }
 

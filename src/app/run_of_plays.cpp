@@ -10,6 +10,7 @@
 #include "edit/editor.hpp"
 #include "host/display_connection.hpp"
 #include "host/session_signals.hpp"
+#include "host/two_player_keys.hpp"
 #include "host/window_events.hpp"
 #include "play/frame_loop.hpp"
 #include "world/geometry.hpp"
@@ -36,7 +37,11 @@ PlayEnd play_once(RecordKeeper& record_keeper, int game_level_count)
     record_keeper.level_set = set_in_play();
     play.record_keeper = &record_keeper;
     play.checkpoint = save_checkpoint;
+    // W A S D and the second pad are player 2's for this play alone: the
+    // title and everything after it read them as they always did.
+    use_two_player_keys(play.line_up.players > 1);
     run_frame_loop(play);
+    use_two_player_keys(false);
     settle_finished_game(play);
     return {play.lives, play.clock_seconds};
 }

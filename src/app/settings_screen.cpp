@@ -11,6 +11,7 @@
 #include "app/classic_choice.hpp"
 #include "app/classic_options_text.hpp"
 #include "app/language_setting.hpp"
+#include "app/line_up_text.hpp"
 #include "host/frame_pacing.hpp"
 #include "host/host.hpp"
 #include "host/picture_presenter.hpp"
@@ -35,18 +36,21 @@ constexpr unsigned char HINT_RGB[] = {100, 100, 100};
 constexpr unsigned char NOTE_RGB[] = {222, 166, 66};
 constexpr unsigned char FRAME_RGB[] = {50, 100, 50};
 
-constexpr int HEADING_Y = 40;
-constexpr int FIRST_ROW_Y = 95;
-constexpr int ROW_PITCH = 30;
+// Eighteen rows and four lines under them fill the picture down to its
+// last 16 pixels.
+constexpr int HEADING_Y = 22;
+constexpr int FIRST_ROW_Y = 70;
+constexpr int ROW_PITCH = 28;
 constexpr int LABEL_X = 150;
 constexpr int VALUE_X = 560;
 constexpr int FRAME_LEFT = 130;
 constexpr int FRAME_RIGHT = 890;
-constexpr int FRAME_ABOVE_TEXT = 4;
-constexpr int FRAME_HEIGHT = 32;
-constexpr int NOTE_Y = 555;
-constexpr int FIRST_HINT_Y = 600;
-constexpr int HINT_PITCH = 25;
+constexpr int FRAME_ABOVE_TEXT = 3;
+constexpr int FRAME_HEIGHT = 31;
+constexpr int TWO_PLAYERS_LINE_Y = 586;
+constexpr int NOTE_Y = 614;
+constexpr int FIRST_HINT_Y = 642;
+constexpr int HINT_PITCH = 24;
 
 enum SettingRow : int {
     ROW_VOLUME = 0,
@@ -56,7 +60,8 @@ enum SettingRow : int {
     ROW_LANGUAGE = 4,
     ROW_FIRST_KEY = 5,
     ROW_FIRST_CLASSIC_OPTION = ROW_FIRST_KEY + ACTION_COUNT,
-    ROW_LEVEL_SET = ROW_FIRST_CLASSIC_OPTION + CLASSIC_OPTION_COUNT,
+    ROW_FIRST_LINE_UP_CHOICE = ROW_FIRST_CLASSIC_OPTION + CLASSIC_OPTION_COUNT,
+    ROW_LEVEL_SET = ROW_FIRST_LINE_UP_CHOICE + LINE_UP_CHOICE_COUNT,
     ROW_COUNT = ROW_LEVEL_SET + 1,
 };
 
@@ -71,7 +76,11 @@ constexpr const char* ROW_LABELS[ROW_COUNT] = {
     translatable("Klawisz: powtórka"),
     // TRANSLATORS: the classic's options on the settings screen.
     translatable("Tempo w F1"),       translatable("Krawędzie w F1"),
-    translatable("Jedzenie w F1"),    translatable("Poziomy w F2"),
+    translatable("Jedzenie w F1"),
+    // TRANSLATORS: who plays the classic: one or two players, up to three
+    // snakes the computer steers, and how well they play.
+    translatable("Gracze w F1"),      translatable("Komputery w F1"),
+    translatable("Poziom komputera w F1"), translatable("Poziomy w F2"),
 };
 
 // The words of each choice, in the order of its setting's values.
@@ -91,6 +100,11 @@ constexpr const char* HINTS[] = {
     translatable("Strzałki w górę i w dół – wybór, w lewo i w prawo – zmiana"),
     translatable("Enter – nowy klawisz, Backspace – bez klawisza, M – dźwięk, Esc – powrót"),
 };
+
+// Player 1's own keys give way to player 2's in a game of two.
+// TRANSLATORS: the settings' line under the rows, at most 900 pixels wide.
+constexpr const char* TWO_PLAYERS_LINE =
+    translatable("W grze dwóch graczy W A S D i drugi pad prowadzą gracza 2, bez względu na klawisze gracza 1");
 
 constexpr const char* PRESS_A_KEY = translatable("Naciśnij klawisz (Esc – bez zmiany)");
 // TRANSLATORS: a key refused for an action because another action has it;
@@ -154,6 +168,12 @@ static std::string value_text(int row)
         return edges_text(classic_options_chosen().edges);
     case ROW_FIRST_CLASSIC_OPTION + OPTION_FOOD:
         return food_text(classic_options_chosen().food);
+    case ROW_FIRST_LINE_UP_CHOICE + CHOICE_PLAYERS:
+        return players_text(line_up_chosen().players);
+    case ROW_FIRST_LINE_UP_CHOICE + CHOICE_COMPUTERS:
+        return computers_text(line_up_chosen().computers);
+    case ROW_FIRST_LINE_UP_CHOICE + CHOICE_SKILL:
+        return skill_text(line_up_chosen().skill);
     default: {
         const int key = settings.action_keys[row - ROW_FIRST_KEY];
         return key ? key_label(key) : translate(NO_KEY_WORD);
@@ -178,6 +198,8 @@ static void draw_screen(const Screen& screen)
         al_draw_text(font_medium, colour(chosen ? CHOSEN_VALUE_RGB : VALUE_RGB), VALUE_X, y, ALLEGRO_ALIGN_LEFT,
                      value.c_str());
     }
+    al_draw_text(font_small, colour(VALUE_RGB), DISPLAY_WIDTH / 2, TWO_PLAYERS_LINE_Y, ALLEGRO_ALIGN_CENTRE,
+                 translate(TWO_PLAYERS_LINE));
     const char* note = screen.asking_for_key ? PRESS_A_KEY : screen.note;
     if (note)
         al_draw_text(font_small, colour(NOTE_RGB), DISPLAY_WIDTH / 2, NOTE_Y, ALLEGRO_ALIGN_CENTRE,
@@ -244,6 +266,11 @@ static void change_setting(int row, int step)
     case ROW_FIRST_CLASSIC_OPTION + OPTION_FOOD:
         // Kept at once, as the other settings are.
         change_classic_option(static_cast<ClassicOption>(row - ROW_FIRST_CLASSIC_OPTION), step);
+        return;
+    case ROW_FIRST_LINE_UP_CHOICE + CHOICE_PLAYERS:
+    case ROW_FIRST_LINE_UP_CHOICE + CHOICE_COMPUTERS:
+    case ROW_FIRST_LINE_UP_CHOICE + CHOICE_SKILL:
+        change_line_up_choice(static_cast<LineUpChoice>(row - ROW_FIRST_LINE_UP_CHOICE), step);
         return;
     default:
         return;

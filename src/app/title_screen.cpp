@@ -9,6 +9,7 @@
 #include "app/classic_choice.hpp"
 #include "app/classic_options_text.hpp"
 #include "app/levels_in_play.hpp"
+#include "app/line_up_text.hpp"
 #include "app/records_line.hpp"
 #include "app/records_screen.hpp"
 #include "app/settings_screen.hpp"
@@ -99,14 +100,24 @@ constexpr TitleText SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 590,
 constexpr TitleText UNREAD_SET_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 590, ALLEGRO_ALIGN_CENTRE,
                                        translatable("Nie da się wczytać zestawu „%s”: F2 gra poziomy gry")};
 
-// Under the set's line, while the classic's options are not the game's
-// own: which they are, in the same yellow.
+// Under the set's line, while the classic is not the game's own: who plays
+// it, when not one player alone, and its options, when they are not the
+// game's own, in the same yellow.
 // TRANSLATORS: the title's line naming the classic's options F1 plays, as
-// in "F1 gra: tempo ×3, krawędzie otwarte, jedzenie: 5"; at most 900 pixels
-// wide.
+// in "F1 gra: tempo ×3, krawędzie otwarte, jedzenie: 5" or "F1 gra: 2 graczy
+// · 1 komputer (normalny), tempo ×3, ..."; at most 900 pixels wide.
 constexpr TitleText OPTIONS_LINE = {&font_small, 190, 190, 150, TITLE_CENTRE_X, 615, ALLEGRO_ALIGN_CENTRE,
                                     translatable("F1 gra: %s")};
 static bool pad_line_shown = false;
+
+// What the options line names; empty for the classic as first made.
+static std::string classic_choice_text(const ClassicOptions& options, const LineUp& line_up)
+{
+    std::string text = plays_alone(line_up) ? "" : line_up_text(line_up);
+    if (!is_standard(options))
+        text += (text.empty() ? "" : ", ") + classic_options_text(options);
+    return text;
+}
 
 static void draw_title_text(const TitleText& text, const char* words)
 {
@@ -149,8 +160,8 @@ static void compose_title_picture(const Records& records)
         draw_title_text(SET_LINE, set_line_text(SET_LINE, set_in_play()).c_str());
     else if (const std::string unread = unread_set_to_tell(); !unread.empty())
         draw_title_text(UNREAD_SET_LINE, set_line_text(UNREAD_SET_LINE, unread).c_str());
-    if (!is_standard(options))
-        draw_title_text(OPTIONS_LINE, translate_filled(OPTIONS_LINE.text, classic_options_text(options)).c_str());
+    if (const std::string chosen = classic_choice_text(options, line_up_chosen()); !chosen.empty())
+        draw_title_text(OPTIONS_LINE, translate_filled(OPTIONS_LINE.text, chosen).c_str());
     pad_line_shown = host_gamepad_connected();
     if (pad_line_shown)
         draw_title_text(PAD_CHOICES_LINE);

@@ -24,6 +24,6 @@ enum TitleEntry : int {
 // settings and F5 the records, and the title comes back after them. The
 // first credit line shows the records of the classic's options and of the
 // levels F2 plays; a line names the player's set F2 plays, when it plays
-// one, and a last line the classic's options, when they are not the game's
-// own.
+// one, and a last line who plays the classic and its options, when they are
+// not one player alone and the game's own options.
 TitleChoice run_title_screen(const Records& records, TitleEntry entry = TITLE_FADES_IN);

@@ -1,6 +1,7 @@
 #include "host/gamepads.hpp"
 
 #include "host/pad_layout.hpp"
+#include "host/two_player_keys.hpp"
 
 // More pads than players will ever plug in; any beyond are not read.
 constexpr int MAX_GAMEPADS = 16;
@@ -58,11 +59,14 @@ static PadState state_of(ALLEGRO_JOYSTICK* joystick, const PadLayout& pad)
     return state;
 }
 
+// A pad's place among those connected decides whose directions it holds:
+// a pad pulled out makes the next one the second.
 void read_gamepads(HeldKeys& keys)
 {
+    int place = 0;
     for (int i = 0; i < gamepad_count; ++i)
         if (al_get_joystick_active(joysticks[i]))
-            hold_pad_keys(state_of(joysticks[i], layouts[i]), keys);
+            hold_pad_keys(state_of(joysticks[i], layouts[i]), pad_direction_keys(place++), keys);
 }
 
 bool gamepad_connected()

@@ -10,6 +10,7 @@
 void start_gamepads();
 // The driver has seen a pad come or go.
 void reconfigure_gamepads();
-// Adds the keys every connected pad holds to `keys`.
+// Adds the keys every connected pad holds to `keys`, the second's
+// directions player 2's while two play (host/two_player_keys).
 void read_gamepads(HeldKeys& keys);
 bool gamepad_connected();

@@ -26,20 +26,20 @@ constexpr PadButtonKey PAD_BUTTON_KEYS[] = {
 // at once on the keyboard.
 constexpr float DIAGONAL_SHARE = 0.38268343f;
 
-static void hold_direction_keys(float x, float y, HeldKeys& keys)
+static void hold_direction_keys(float x, float y, const DirectionKeys& directions, HeldKeys& keys)
 {
     const float reach = std::hypot(x, y);
     if (!(reach >= STICK_DEAD_ZONE))
         return;
     const float share = reach * DIAGONAL_SHARE;
     if (x <= -share)
-        keys.set(ALLEGRO_KEY_LEFT);
+        keys.set(directions.left);
     if (x >= share)
-        keys.set(ALLEGRO_KEY_RIGHT);
+        keys.set(directions.right);
     if (y <= -share)
-        keys.set(ALLEGRO_KEY_UP);
+        keys.set(directions.up);
     if (y >= share)
-        keys.set(ALLEGRO_KEY_DOWN);
+        keys.set(directions.down);
 }
 
 // A d-pad sent as four buttons steers as the hat does: each button pushes
@@ -50,13 +50,13 @@ static float dpad_button_axis(const PadState& pad, int towards_minus, int toward
     return static_cast<float>(pad.buttons.test(towards_plus)) - static_cast<float>(pad.buttons.test(towards_minus));
 }
 
-void hold_pad_keys(const PadState& pad, HeldKeys& keys)
+void hold_pad_keys(const PadState& pad, const DirectionKeys& directions, HeldKeys& keys)
 {
     for (const PadButtonKey& pair : PAD_BUTTON_KEYS)
         if (pad.buttons.test(pair.button))
             keys.set(pair.key);
-    hold_direction_keys(pad.stick_x, pad.stick_y, keys);
-    hold_direction_keys(pad.dpad_x, pad.dpad_y, keys);
+    hold_direction_keys(pad.stick_x, pad.stick_y, directions, keys);
+    hold_direction_keys(pad.dpad_x, pad.dpad_y, directions, keys);
     hold_direction_keys(dpad_button_axis(pad, BTN_DPAD_LEFT, BTN_DPAD_RIGHT),
-                        dpad_button_axis(pad, BTN_DPAD_UP, BTN_DPAD_DOWN), keys);
+                        dpad_button_axis(pad, BTN_DPAD_UP, BTN_DPAD_DOWN), directions, keys);
 }

@@ -25,5 +25,12 @@ struct PadState {
 // worn stick at rest never lies exactly at 0.
 constexpr float STICK_DEAD_ZONE = 0.4f;
 
-// Adds the keys `pad` holds to `keys`.
-void hold_pad_keys(const PadState& pad, HeldKeys& keys);
+// The keys a pad's d-pad and stick hold for its four directions.
+struct DirectionKeys {
+    int up, down, left, right;
+};
+// The arrows: the directions of any pad but player 2's.
+constexpr DirectionKeys FIRST_PLAYER_KEYS = {ALLEGRO_KEY_UP, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_RIGHT};
+
+// Adds the keys `pad` holds to `keys`, its directions as `directions`.
+void hold_pad_keys(const PadState& pad, const DirectionKeys& directions, HeldKeys& keys);

@@ -42,3 +42,25 @@ inline bool steered_by_computer(const LineUp& line_up, int snake) { return snake
 // 1 or 2 players, 0 to 3 computer snakes, four snakes at most, a skill
 // there is.
 bool line_up_allowed(const LineUp& line_up);
+
+// The choices one by one, as the settings file, the command line and the
+// settings screen take them.
+enum LineUpChoice : int {
+    CHOICE_PLAYERS = 0,
+    CHOICE_COMPUTERS = 1,
+    CHOICE_SKILL = 2,
+    LINE_UP_CHOICE_COUNT = 3,
+};
+
+int& line_up_choice(LineUp& line_up, LineUpChoice choice);
+
+// The words of a value, as the settings file and the command line write
+// them: 1, 2; 0 to 3; easy, normal, hard. False, and `line_up` unchanged,
+// for a word that names no value of the choice. One choice is read alone:
+// whether it fits beside the others is line_up_allowed's to say.
+bool read_line_up_choice(LineUpChoice choice, const char* word, LineUp& line_up);
+const char* line_up_choice_word(LineUpChoice choice, const LineUp& line_up);
+// The next value one way or the other, round the choices, never past four
+// snakes: a second player leaves room for two computer snakes at most, and
+// the computer snakes go round the counts there is room for.
+void step_line_up_choice(LineUpChoice choice, LineUp& line_up, int step);

@@ -25,6 +25,7 @@ const Settings DEFAULT_SETTINGS = {
     {ALLEGRO_KEY_W, ALLEGRO_KEY_S, ALLEGRO_KEY_A, ALLEGRO_KEY_D, ALLEGRO_KEY_P, 0},
     "",
     ClassicOptions{},
+    LineUp{},
 };
 
 Settings settings = DEFAULT_SETTINGS;
@@ -70,15 +71,21 @@ constexpr const char* ACTION_NAMES[ACTION_COUNT] = {"key_up",    "key_down",  "k
 constexpr const char* NO_KEY = "none";
 constexpr const char* LEVEL_SET_NAME = "level_set";
 
-struct ClassicOptionLine {
+struct OptionLine {
     const char* name;
     const char* comment;
 };
 
-constexpr ClassicOptionLine CLASSIC_OPTION_LINES[CLASSIC_OPTION_COUNT] = {
+constexpr OptionLine CLASSIC_OPTION_LINES[CLASSIC_OPTION_COUNT] = {
     {"classic_speed", "classic_speed: 1 to 5, the classic snake's pace times that (1: the game's own)"},
     {"classic_edges", "classic_edges: walls (off the board is a crash), open (back in at the other side)"},
     {"classic_food", "classic_food: 1, 3, 5 pieces of food on the classic board at once"},
+};
+
+constexpr OptionLine LINE_UP_LINES[LINE_UP_CHOICE_COUNT] = {
+    {"classic_players", "classic_players: 1, 2 (player 2 on W A S D and the second pad)"},
+    {"classic_computers", "classic_computers: 0 to 3 snakes the computer steers, four snakes at most with the players"},
+    {"classic_skill", "classic_skill: easy, normal, hard (the computer snakes')"},
 };
 
 std::string settings_file_path()
@@ -157,6 +164,11 @@ static void read_line(const std::string& line, Settings& read, ActionKeys& keys)
             read_classic_option(static_cast<ClassicOption>(option), value.c_str(), read.classic);
             return;
         }
+    for (int choice = 0; choice < LINE_UP_CHOICE_COUNT; ++choice)
+        if (name == LINE_UP_LINES[choice].name) {
+            read_line_up_choice(static_cast<LineUpChoice>(choice), value.c_str(), read.line_up);
+            return;
+        }
     for (const Choice& choice : CHOICES)
         if (name == choice.name) {
             read_choice(choice, value, read);
@@ -211,6 +223,10 @@ Settings read_settings_text(std::string text)
         at = end + 1;
     }
     settle_action_keys(keys, read);
+    // A second player is more likely meant than the computer snakes that
+    // leave no room for one.
+    if (!line_up_allowed(read.line_up))
+        read.line_up.computers = DEFAULT_SETTINGS.line_up.computers;
     return read;
 }
 
@@ -234,9 +250,15 @@ std::string settings_text(const Settings& written)
     text += std::string(LEVEL_SET_NAME) + " = " +
             (mended_set_name(written.level_set) == written.level_set ? written.level_set : "") + '\n';
     for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option) {
-        const ClassicOptionLine& line = CLASSIC_OPTION_LINES[option];
+        const OptionLine& line = CLASSIC_OPTION_LINES[option];
         text += std::string("\n# ") + line.comment + '\n';
         text += std::string(line.name) + " = " + classic_option_word(static_cast<ClassicOption>(option), written.classic) +
+                '\n';
+    }
+    for (int choice = 0; choice < LINE_UP_CHOICE_COUNT; ++choice) {
+        const OptionLine& line = LINE_UP_LINES[choice];
+        text += std::string("\n# ") + line.comment + '\n';
+        text += std::string(line.name) + " = " + line_up_choice_word(static_cast<LineUpChoice>(choice), written.line_up) +
                 '\n';
     }
     return text;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "world/classic_options.hpp"
+#include "world/line_up.hpp"
 
 // What a player sets: the sound, how turns are read, the pause when the
 // window is left, full screen, the language and a key of their own for each
@@ -21,11 +22,16 @@
 //   classic_speed = 1
 //   classic_edges = walls
 //   classic_food = 1
+//   classic_players = 1
+//   classic_computers = 0
+//   classic_skill = normal
 //
 // One setting a line, `name = value`; lines starting with '#' are comments.
 // A missing file is every default; a line that does not read, a name the
 // game does not know or a value it does not allow leaves that one setting at
-// its default and every other as the file has it.
+// its default and every other as the file has it. Players and computer
+// snakes that make more than four snakes together keep the players and no
+// computer snake.
 
 enum TurnRule : int {
     // A direction pressed during a move is taken at the next cell boundary.
@@ -75,6 +81,8 @@ struct Settings {
     std::string level_set;
     // The classic game's speed, edges and food.
     ClassicOptions classic;
+    // Who plays the classic.
+    LineUp line_up;
 };
 
 extern const Settings DEFAULT_SETTINGS;

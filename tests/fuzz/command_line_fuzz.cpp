@@ -1,8 +1,9 @@
 // Any command line (the input's words apart at zero bytes): the reader
 // takes only the forms the game has (nothing, --edit, --edit FILE,
 // --levels FILE, a file never named like an option, and beside all but
-// --edit the classic's --speed, --edges and --food, each once), and what it
-// took, given to it again as a launcher would pass it on, reads the same.
+// --edit the classic's --speed, --edges, --food, --players, --computers
+// and --skill, each once, four snakes at most), and what it took, given to
+// it again as a launcher would pass it on, reads the same.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,8 +33,9 @@ static bool read_quietly(const std::vector<std::string>& words, CommandLine& com
     return read;
 }
 
-// In the order of the ClassicOption values.
+// In the order of the ClassicOption and LineUpChoice values.
 constexpr const char* OPTION_FLAGS[] = {"--speed", "--edges", "--food"};
+constexpr const char* LINE_UP_FLAGS[] = {"--players", "--computers", "--skill"};
 
 static std::vector<std::string> words_of(const CommandLine& command)
 {
@@ -47,6 +49,11 @@ static std::vector<std::string> words_of(const CommandLine& command)
         if (command.classic_named[option]) {
             words.push_back(OPTION_FLAGS[option]);
             words.push_back(classic_option_word(static_cast<ClassicOption>(option), command.classic));
+        }
+    for (int choice = 0; choice < LINE_UP_CHOICE_COUNT; ++choice)
+        if (command.line_up_named[choice]) {
+            words.push_back(LINE_UP_FLAGS[choice]);
+            words.push_back(line_up_choice_word(static_cast<LineUpChoice>(choice), command.line_up));
         }
     return words;
 }
@@ -77,10 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CommandLine again;
     if (!read_quietly(words_of(command), again) || again.edit != command.edit ||
         again.edit_file != command.edit_file || again.levels_file != command.levels_file ||
-        again.classic != command.classic)
+        again.classic != command.classic || again.line_up != command.line_up || !line_up_allowed(command.line_up))
         __builtin_trap();
     for (int option = 0; option < CLASSIC_OPTION_COUNT; ++option)
         if (again.classic_named[option] != command.classic_named[option])
+            __builtin_trap();
+    for (int choice = 0; choice < LINE_UP_CHOICE_COUNT; ++choice)
+        if (again.line_up_named[choice] != command.line_up_named[choice])
             __builtin_trap();
     return 0;
 }

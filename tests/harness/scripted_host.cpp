@@ -9,6 +9,7 @@
 #include "host/picture_presenter.hpp"
 #include "host/player_keys.hpp"
 #include "host/session_signals.hpp"
+#include "host/two_player_keys.hpp"
 #include "view/sound_sign.hpp"
 
 ScriptedHost host;
@@ -104,8 +105,8 @@ void host_poll_keyboard()
     } else {
         host.pads = host.pads_after_script;
     }
-    for (const PadState& pad : host.pads)
-        hold_pad_keys(pad, host.current);
+    for (std::size_t place = 0; place < host.pads.size(); ++place)
+        hold_pad_keys(host.pads[place], pad_direction_keys(static_cast<int>(place)), host.current);
     add_player_keys(host.current);
     const auto tapped = host.taps.find(host.polls);
     KeySet taps = tapped == host.taps.end() ? KeySet{} : tapped->second;

@@ -80,7 +80,7 @@ player=(env -u XDG_DATA_HOME HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr
 # /usr/lib/games/glidora: the help and the game's own message in Polish.
 in_polish=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8)
 help=$("${in_polish[@]}" "${player[@]}" glidora --help)
-[ "${help%%$'\n'*}" = "Użycie: glidora [--help | --version | --edit [FILE] | [--levels FILE] [--speed 1-5] [--edges walls|open] [--food 1|3|5]]" ] ||
+[ "${help%%$'\n'*}" = "Użycie: glidora [--help | --version | --edit [FILE] | [--levels FILE] [--speed 1-5] [--edges walls|open] [--food 1|3|5] [--players 1|2] [--computers 0-3] [--skill easy|normal|hard]]" ] ||
     fail "the launcher's help is not in Polish under pl_PL.UTF-8: ${help%%$'\n'*}"
 status=0
 env -u DISPLAY "${in_polish[@]}" "${player[@]}" glidora 2>"$WORK/stderr" || status=$?
