@@ -1,6 +1,8 @@
 #pragma once
 
 #include "host/pad_mapping.hpp"
+#include "world/line_up.hpp"
+#include "world/play_state.hpp"
 
 // While two play the classic, W A S D are player 2's and the second pad
 // steers with them, so the poll hands the rules player 2's directions as
@@ -9,7 +11,8 @@
 // pad (and any other pad). Every other key and button is as in any play.
 // Outside a game of two nothing of this holds.
 
-constexpr DirectionKeys SECOND_PLAYER_KEYS = {ALLEGRO_KEY_W, ALLEGRO_KEY_S, ALLEGRO_KEY_A, ALLEGRO_KEY_D};
+constexpr DirectionKeys SECOND_PAD_KEYS = {SECOND_PLAYER_KEYS[DIRECTION_UP], SECOND_PLAYER_KEYS[DIRECTION_DOWN],
+                                           SECOND_PLAYER_KEYS[DIRECTION_LEFT], SECOND_PLAYER_KEYS[DIRECTION_RIGHT]};
 
 // Set as a play of two starts, and back to false once it is over.
 void use_two_player_keys(bool two_players);
