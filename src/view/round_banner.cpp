@@ -33,8 +33,11 @@ constexpr Rgb GOLD = {255, 214, 90};
 constexpr Rgb LIGHT = {222, 222, 222};
 constexpr Rgb SHADOW = {0, 0, 0};
 constexpr int SHADOW_OFFSET = 2;
-constexpr int WINNER_LINE_DROP = 8;
-constexpr int NEXT_LINE_DROP = 54;
+// The two lines round the plate's middle, and how far in from its edge
+// the frame leaves them room.
+constexpr int WINNER_LINE_RISE = 33;
+constexpr int NEXT_LINE_DROP = 13;
+constexpr int FRAME_INSET = 4;
 
 static void draw_plate(const BannerPlace& at, Rgb frame)
 {
@@ -98,17 +101,20 @@ void draw_round_banner(int frames, int winner, int players)
     if (drawing_unseen())
         return;
     const BannerPlace at = banner_place(std::clamp(frames, 1, BANNER_GROWN_FRAMES));
-    const BannerPlace grown = banner_place(BANNER_GROWN_FRAMES);
     const bool won = winner >= 0 && winner < MOST_SNAKES;
     draw_plate(at, won ? SNAKE_COLOURS[winner] : DRAW_FRAME);
-    // The words stand where the grown banner holds them and show as far as
-    // the plate has grown round them.
+    // The words keep to the plate's middle and show as far as the plate
+    // has grown round them.
+    const int inner_height = at.height - 2 * FRAME_INSET;
+    if (inner_height <= 0)
+        return;
     int clip_x = 0, clip_y = 0, clip_width = 0, clip_height = 0;
     al_get_clipping_rectangle(&clip_x, &clip_y, &clip_width, &clip_height);
-    al_set_clipping_rectangle(at.x, at.y, at.width, at.height);
-    const int centre_x = grown.x + grown.width / 2;
-    draw_winner_line(winner, players, centre_x, grown.y + WINNER_LINE_DROP);
+    al_set_clipping_rectangle(at.x + FRAME_INSET, at.y + FRAME_INSET, at.width - 2 * FRAME_INSET, inner_height);
+    const int centre_x = at.x + at.width / 2;
+    const int middle_y = at.y + at.height / 2;
+    draw_winner_line(winner, players, centre_x, middle_y - WINNER_LINE_RISE);
     const LinePiece next = {translate(NEXT_ROUND_TEXT), LIGHT};
-    draw_pieces(font_small, &next, 1, centre_x, grown.y + NEXT_LINE_DROP);
+    draw_pieces(font_small, &next, 1, centre_x, middle_y + NEXT_LINE_DROP);
     al_set_clipping_rectangle(clip_x, clip_y, clip_width, clip_height);
 }
