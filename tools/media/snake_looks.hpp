@@ -29,11 +29,11 @@ inline const SnakeLook kClassicSnake = {
 inline const SnakeLook kSnakeLooks[] = {
     kClassicSnake,
     // Light: a sunny yellow with dark brown spots and red eyes.
-    {hex(0xF4D23C), hex(0x6A4808), hex(0xFFF6C0), hex(0x4A3206), hex(0xD8402A), Mark::spots},
+    {hex(0xF6D83E), hex(0x8A6010), hex(0xFFF6C0), hex(0x4A3206), hex(0xD8402A), Mark::spots},
     // Dark: a deep blue with a pale ring on each segment and golden eyes.
-    {hex(0x2F4FB8), hex(0x16236A), hex(0xC4D8FF), hex(0x080E34), hex(0xFFC83A), Mark::rings},
+    {hex(0x2A46A8), hex(0x121C58), hex(0xC4D8FF), hex(0x080E34), hex(0xFFC83A), Mark::rings},
     // Between: a brick red with a dark cross down the back and pale blue eyes.
-    {hex(0xD4562E), hex(0x5A140A), hex(0xFFC8A8), hex(0x360A04), hex(0x58C8FF), Mark::bands},
+    {hex(0xE0643A), hex(0x7A2212), hex(0xFFC8A8), hex(0x360A04), hex(0x58C8FF), Mark::bands},
 };
 constexpr int kSnakeLookCount = 4;
 

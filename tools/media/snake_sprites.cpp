@@ -45,11 +45,11 @@ Colour spotted_skin(const SnakeLook& look, Vec2 p) {
     return mix(rimmed, look.marking, 0.9f * coverage(spot));
 }
 
-// A pale ring on each segment: the back reads as a chain of links.
+// A pale ring round a dark middle on each segment: the back reads as a chain of links.
 Colour ringed_skin(const SnakeLook& look, Vec2 p) {
-    const float ring = std::fabs(length(p - kCentre) - 8.5f) - 1.8f;
-    const Colour dark_middle = mix(scales(look, p), look.marking, 0.7f * coverage(length(p - kCentre) - 5.0f));
-    return mix(dark_middle, look.belly, 0.9f * coverage(ring));
+    const float ring = std::fabs(length(p - kCentre) - 8.5f) - 1.4f;
+    const Colour dark_middle = mix(scales(look, p), look.marking, 0.85f * coverage(length(p - kCentre) - 6.0f));
+    return mix(dark_middle, look.belly, 0.75f * coverage(ring));
 }
 
 // A dark cross on each segment: one arm runs along the body whichever way it lies, a
