@@ -17,7 +17,9 @@
 #include "helpers/pixels.hpp"
 #include "helpers/text_band.hpp"
 #include "view/assets.hpp"
+#include "host/translation.hpp"
 #include "view/play_picture.hpp"
+#include "view/snake_picture.hpp"
 #include "view/snake_identity.hpp"
 #include "view/snake_sheet.hpp"
 #include "world/board.hpp"
@@ -132,6 +134,113 @@ TEST(SeveralSnakes, ASnakeGoneLeavesNothingOnTheBoardAndTheOthersStay)
         const int top = cell_top(snake_row(still));
         EXPECT_TRUE(drawn_box(cell_left(TAIL_COLUMN), top, cell_left(HEAD_COLUMN + 1) - 1, top + cell_size - 1).found)
             << "snake " << still;
+    }
+}
+
+// What a rectangle of the screen holds brighter than `above` in some
+// channel: the columns drawn, the brightest channel, and whether some pixel
+// has exactly a colour.
+struct Ink {
+    int left = 1 << 30, right = -1;
+    int brightest = 0;
+    bool has_colour = false;
+};
+
+Ink ink_in(int left, int top, int right, int bottom, const Rgb& colour, int above = 0)
+{
+    Ink ink;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const Pixel p = screen_pixel(x, y);
+            if (std::max({p.r, p.g, p.b}) <= above)
+                continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.brightest = std::max({ink.brightest, p.r, p.g, p.b});
+            ink.has_colour = ink.has_colour || p == Pixel{colour.r, colour.g, colour.b};
+        }
+    return ink;
+}
+
+// Each snake's block in the side column: its name in its colour right of
+// its head, then its length and its rounds won; a snake that no longer
+// moves is dimmed, and a snake gone keeps its lines.
+TEST(SeveralSnakes, TheScoreboardNamesEverySnakeInItsColourWithItsCounts)
+{
+    for (const std::string& language : {std::string(UNTRANSLATED), std::string("en")}) {
+        SCOPED_TRACE(language);
+        const SpokenLanguage spoken(language);
+        PictureRecord& record = several_snakes(4, 2);
+        record.scene.moving[2] = 0;
+        record.scene.rivals[1].gone = 1;
+        record.scene.lengths[3] = 17;
+        draw_on_blank(record);
+
+        const Ink round = ink_in(20, 185, 172, 215, TEXT_GREY);
+        char text[64];
+        std::snprintf(text, sizeof text, translate("Runda %d"), 3);
+        EXPECT_NEAR(round.right - round.left, al_get_text_width(font_medium, text), 4) << text;
+        EXPECT_NEAR((round.left + round.right) / 2, 96, 3);
+
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE("snake " + std::to_string(i));
+            const int top = 359 + 70 * i;
+            format_snake_name(text, sizeof text, i, 2);
+            const Ink name = ink_in(52, top, 172, top + 21, SNAKE_COLOURS[i]);
+            EXPECT_NEAR(name.right - name.left, al_get_text_width(font_small, text), 3) << text;
+            EXPECT_TRUE(drawn_box(26, top - 2, 49, top + 21).found) << "the head beside the name";
+            if (i == 2) {
+                EXPECT_FALSE(name.has_colour) << "dimmed";
+                EXPECT_GT(name.brightest, 40);
+                EXPECT_LE(name.brightest, 0.4 * 255 + 1);
+            } else {
+                EXPECT_TRUE(name.has_colour);
+            }
+            std::snprintf(text, sizeof text, translate("długość: %d"), record.scene.lengths[i]);
+            const Ink length = ink_in(52, top + 21, 172, top + 42, TEXT_GREY);
+            EXPECT_NEAR(length.right - length.left, al_get_text_width(font_small, text), 3) << text;
+            std::snprintf(text, sizeof text, translate("wygrane: %d"), record.scene.rounds_won[i]);
+            const Ink won = ink_in(52, top + 42, 172, top + 63, TEXT_GREY);
+            EXPECT_NEAR(won.right - won.left, al_get_text_width(font_small, text), 3) << text;
+            EXPECT_EQ(won.has_colour, i != 2);
+        }
+        EXPECT_EQ(ink_in(20, 359 + 70 * 4, 172, 700, TEXT_GREY).right, -1) << "no fifth snake";
+    }
+}
+
+// The round's banner grows as every outcome banner does, framed in the
+// winner's colour, its words inside it.
+TEST(SeveralSnakes, TheRoundsBannerGrowsFramedInTheWinnersColour)
+{
+    struct Case {
+        int winner;
+        Rgb frame;
+    };
+    for (const Case& c : {Case{1, SNAKE_COLOURS[1]}, Case{3, SNAKE_COLOURS[3]}, Case{-1, {20, 120, 20}}}) {
+        SCOPED_TRACE("winner " + std::to_string(c.winner));
+        PictureRecord& record = several_snakes(4, 1);
+        record.scene.banner = OUTCOME_ROUND_OVER;
+        record.scene.round_winner = c.winner;
+        for (const int frames : {40, 80}) {
+            SCOPED_TRACE(std::to_string(frames) + " frames");
+            record.scene.banner_size = frames;
+            draw_alone([&] { draw_outcome_banner(record.scene); });
+            // The plate of frame f: 4f + 160 wide, f + 2 tall, at (430 - f,
+            // 200 + f); its frame's lines lie on the edge, the widest 7
+            // pixels wide, the winner's colour 5 and a light thread in it.
+            const int left = 430 - frames, top = 200 + frames;
+            const int right = left + 4 * frames + 160, bottom = top + frames + 2;
+            EXPECT_EQ(drawn_box(0, 0, DISPLAY_WIDTH - 1, DISPLAY_HEIGHT - 1),
+                      (Box{true, left - 4, top - 4, right + 2, bottom + 2}));
+            EXPECT_EQ(screen_pixel(590, top - 2), (Pixel{c.frame.r, c.frame.g, c.frame.b}));
+            const Ink words = ink_in(left + 4, top + 4, right - 4, bottom - 4, {255, 214, 90});
+            EXPECT_TRUE(words.has_colour) << "the gold of the words";
+        }
+        // Over the dark plate.
+        constexpr int PLATE_LIGHT = 60;
+        const char* next = translate("Enter: następna runda");
+        const Ink next_line = ink_in(360, 334, 820, 356, {222, 222, 222}, PLATE_LIGHT);
+        EXPECT_NEAR(next_line.right - next_line.left, al_get_text_width(font_small, next), 4);
     }
 }
 
