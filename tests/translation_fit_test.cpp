@@ -454,6 +454,38 @@ TEST(TranslationFit, TheEditorsAndTheTitlesFormatsFitAtTheirWidestValues)
     }
 }
 
+// A game of several snakes: the round's number in the panel of the length
+// counter, each snake's name and counts right of its head (ending at 50) up to the
+// frame, and the round's banner inside its frame (350 to 830, its line
+// 4 pixels in), at the widest values: the longest snake, a thousand rounds,
+// the computer's third snake.
+TEST(TranslationFit, TheScoreboardAndTheRoundsBannerFitAtTheirWidestValues)
+{
+    std::vector<std::string> languages = translated_languages();
+    languages.push_back(UNTRANSLATED);
+    for (const std::string& language : languages) {
+        const SpokenLanguage spoken(language);
+        const std::string computer = filled_in(translate("Komputer %d"), 3);
+        const std::vector<std::pair<std::string, Placed>> lines = {
+            {filled_in(translate("Runda %d"), 999), {"", &font_medium, 96, ALLEGRO_ALIGN_CENTRE, 24, 166}},
+            {filled_in(translate("Gracz %d"), 2), {"", &font_small, 56, ALLEGRO_ALIGN_LEFT, 52, 166}},
+            {computer, {"", &font_small, 56, ALLEGRO_ALIGN_LEFT, 52, 166}},
+            {filled_in(translate("długość: %d"), 356), {"", &font_small, 56, ALLEGRO_ALIGN_LEFT, 52, 166}},
+            {filled_in(translate("wygrane: %d"), 999), {"", &font_small, 56, ALLEGRO_ALIGN_LEFT, 52, 166}},
+            {filled_in(translate("Rundę wygrywa: %s"), computer),
+             {"", &font_large, 590, ALLEGRO_ALIGN_CENTRE, 354, 826}},
+            {translate("Remis"), {"", &font_large, 590, ALLEGRO_ALIGN_CENTRE, 354, 826}},
+            {translate("Enter: następna runda"), {"", &font_small, 590, ALLEGRO_ALIGN_CENTRE, 354, 826}},
+        };
+        for (const auto& [text, placed] : lines) {
+            SCOPED_TRACE(language + ": " + text);
+            const Ink ink = ink_of(*placed.font, text, placed.x, placed.align);
+            EXPECT_GE(ink.left, placed.room_left);
+            EXPECT_LE(ink.right, placed.room_right);
+        }
+    }
+}
+
 // The line is put together from formats, each translated on its own.
 TEST(TranslationFit, TheRecordsLineReadsInEnglish)
 {
@@ -605,7 +637,9 @@ TEST(TranslationFit, EveryTextTheWindowDrawsIsMeasured)
                                       "Życia: %d · zapas czasu %s",
                                       "Nie zapisano %s: folder tylko do odczytu? Zmiany są w edytorze.",
                                       "%s (z wiersza poleceń)", "Kopia zachowana wśród twoich zestawów: %s",
-                                      "Nie zapisano %s: folder tylko do odczytu?"};
+                                      "Nie zapisano %s: folder tylko do odczytu?",
+                                      "Runda %d", "Gracz %d", "Komputer %d", "długość: %d", "wygrane: %d",
+                                      "Rundę wygrywa: %s", "Remis", "Enter: następna runda"};
     for (const auto& [key, action] : HELP_LINES) {
         measured.insert(key);
         measured.insert(action);

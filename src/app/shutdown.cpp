@@ -55,7 +55,7 @@ static void release_display_and_bitmaps()
     display = nullptr;
     release_screen_picture();
     release_item_layer();
-    for (ALLEGRO_BITMAP** bitmap : {&backdrop, &sprites, &screen_background}) {
+    for (ALLEGRO_BITMAP** bitmap : {&backdrop, &sprites, &snake_sprites, &screen_background}) {
         if (*bitmap)
             al_destroy_bitmap(*bitmap);
         *bitmap = nullptr;

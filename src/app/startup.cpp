@@ -24,6 +24,7 @@
 #include "host/translation.hpp"
 #include "host/window_events.hpp"
 #include "view/assets.hpp"
+#include "view/snake_sheet.hpp"
 #include "view/sound_sign.hpp"
 #include "view/sprites.hpp"
 #include "world/level_file.hpp"
@@ -102,11 +103,10 @@ static void load_fonts()
         report(translate("a TrueType font whose letters cannot be drawn (cut short or damaged)"), FONT_FILE);
 }
 
-static void check_sprite_sheet()
+static void check_sheet(ALLEGRO_BITMAP* sheet, int min_width, int min_height, const char* file)
 {
-    if (sprites && (al_get_bitmap_width(sprites) < SPRITE_SHEET_MIN_WIDTH ||
-                    al_get_bitmap_height(sprites) < SPRITE_SHEET_MIN_HEIGHT))
-        report(translate("the sprite sheet is smaller than its layout"), picture_file(SPRITES_ASSET).c_str());
+    if (sheet && (al_get_bitmap_width(sheet) < min_width || al_get_bitmap_height(sheet) < min_height))
+        report(translate("the sprite sheet is smaller than its layout"), file);
 }
 
 // Every composition loads the play picture afresh; make sure it can. The
@@ -157,7 +157,8 @@ bool init_game(int* level_count)
 
     for (const PictureAsset& asset : PICTURE_ASSETS)
         *asset.bitmap = load_picture(picture_file(asset).c_str());
-    check_sprite_sheet();
+    check_sheet(sprites, SPRITE_SHEET_MIN_WIDTH, SPRITE_SHEET_MIN_HEIGHT, picture_file(SPRITES_ASSET).c_str());
+    check_sheet(snake_sprites, SNAKE_SHEET_MIN_WIDTH, SNAKE_SHEET_MIN_HEIGHT, SNAKE_SPRITES_FILE);
     load_fonts();
     for (const SampleFile& sample : SAMPLE_FILES)
         *sample.loaded = load_sound(sample.file);

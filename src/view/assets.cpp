@@ -5,6 +5,7 @@
 
 ALLEGRO_BITMAP* backdrop = nullptr;
 ALLEGRO_BITMAP* sprites = nullptr;
+ALLEGRO_BITMAP* snake_sprites = nullptr;
 ALLEGRO_BITMAP* screen_background = nullptr;
 ALLEGRO_FONT* font_small = nullptr;
 ALLEGRO_FONT* font_medium = nullptr;

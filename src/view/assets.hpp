@@ -12,6 +12,8 @@
 // Loaded once at start-up and alive for the whole run.
 extern ALLEGRO_BITMAP* backdrop;
 extern ALLEGRO_BITMAP* sprites;
+// The snakes of a game of several, a row each.
+extern ALLEGRO_BITMAP* snake_sprites;
 // Always exactly one bitmap: the title picture, then each composition.
 extern ALLEGRO_BITMAP* screen_background;
 extern ALLEGRO_FONT* font_small;
@@ -20,6 +22,7 @@ extern ALLEGRO_FONT* font_large;
 
 constexpr const char* BACKDROP_FILE = "media/tlo2.jpg";
 constexpr const char* SPRITES_FILE = "media/el.png";
+constexpr const char* SNAKE_SPRITES_FILE = "media/weze.png";
 constexpr const char* PLAY_PICTURE_FILE = "media/tpp.jpg";
 constexpr const char* FONT_FILE = "media/arial.ttf";
 
@@ -37,6 +40,7 @@ inline constexpr PictureAsset SPRITES_ASSET = {&sprites, SPRITES_FILE, true};
 inline constexpr PictureAsset PICTURE_ASSETS[] = {
     {&backdrop, BACKDROP_FILE, false},
     SPRITES_ASSET,
+    {&snake_sprites, SNAKE_SPRITES_FILE, false},
 };
 
 // The file of a picture in the language in use: media/el.png in Polish (and

@@ -12,6 +12,7 @@
 #include "view/assets.hpp"
 #include "view/item_layer.hpp"
 #include "view/palette.hpp"
+#include "view/scoreboard.hpp"
 #include "view/sprites.hpp"
 #include "world/board.hpp"
 #include "world/level_file.hpp"
@@ -132,6 +133,23 @@ constexpr SideColumn CLASSIC_COLUMN = {
     CLASSIC_ICONS,  count_of(CLASSIC_ICONS),
     CLASSIC_TEXTS,  count_of(CLASSIC_TEXTS),
     {CLASSIC_KEYS, count_of(CLASSIC_KEYS), 30, 160, 410, 22},
+};
+
+// A game of several snakes keeps the clock where it was; the round's number
+// takes the length counter's panel, and the scoreboard the help's.
+constexpr Panel SEVERAL_SNAKES_PANELS[] = {
+    {ROUND_PANEL_TOP, ROUND_PANEL_HEIGHT},
+    CLASSIC_PANELS[1],
+    {SCOREBOARD_TOP, SCOREBOARD_HEIGHT},
+};
+
+constexpr PanelText SEVERAL_SNAKES_TEXTS[] = {CLASSIC_TEXTS[0]};
+
+constexpr SideColumn SEVERAL_SNAKES_COLUMN = {
+    SEVERAL_SNAKES_PANELS, count_of(SEVERAL_SNAKES_PANELS), CLASSIC_COLUMN.frame_right,
+    nullptr,               0,
+    SEVERAL_SNAKES_TEXTS,  count_of(SEVERAL_SNAKES_TEXTS),
+    {nullptr, 0, 0, 0, 0, 0},
 };
 
 constexpr Panel LABYRINTH_PANELS[] = {
@@ -342,11 +360,18 @@ static void draw_level_count(int level_count)
                   level_count);
 }
 
-void compose_play_background(int level_count, const BoardCells& board)
+static const SideColumn& side_column(int snakes)
+{
+    if (variant == VARIANT_LABYRINTH)
+        return LABYRINTH_COLUMN;
+    return snakes >= 2 ? SEVERAL_SNAKES_COLUMN : CLASSIC_COLUMN;
+}
+
+void compose_play_background(int level_count, const BoardCells& board, int snakes)
 {
     const bool labyrinth = variant == VARIANT_LABYRINTH;
     replace_background_picture();
-    draw_side_column(labyrinth ? LABYRINTH_COLUMN : CLASSIC_COLUMN);
+    draw_side_column(side_column(snakes));
     if (labyrinth)
         draw_level_count(level_count);
     else

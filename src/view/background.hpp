@@ -3,8 +3,10 @@
 #include "world/board.hpp"
 
 // Everything on the play screen that does not change during a play, drawn
-// once into screen_background, the labyrinth's walls as `board` has them.
-void compose_play_background(int level_count, const BoardCells& board);
+// once into screen_background, the labyrinth's walls as `board` has them;
+// a classic game of `snakes` (2 or more) has the side column of its
+// scoreboard.
+void compose_play_background(int level_count, const BoardCells& board, int snakes = 0);
 // How many compositions were made so far: each is a picture of its own.
 long background_compositions();
 

@@ -4,7 +4,6 @@
 
 void draw_growing_banner(int row, int frames)
 {
-    const int f = frames;
-    draw_sprite_scaled(sprite_rect(SPR_BANNER, row), BANNER_CENTRE_X - f, BANNER_TOP_Y + f, 4 * f + BANNER_MIN_WIDTH,
-                       f + BANNER_MIN_HEIGHT);
+    const BannerPlace at = banner_place(frames);
+    draw_sprite_scaled(sprite_rect(SPR_BANNER, row), at.x, at.y, at.width, at.height);
 }

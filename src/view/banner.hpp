@@ -7,5 +7,20 @@ constexpr int BANNER_CENTRE_X = 430;
 constexpr int BANNER_TOP_Y = 200;
 constexpr int BANNER_MIN_WIDTH = 160;
 constexpr int BANNER_MIN_HEIGHT = 2;
+// Grown, every banner holds at this size.
+constexpr int BANNER_GROWN_FRAMES = 80;
+
+struct BannerPlace {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+constexpr BannerPlace banner_place(int frames)
+{
+    return {BANNER_CENTRE_X - frames, BANNER_TOP_Y + frames, 4 * frames + BANNER_MIN_WIDTH,
+            frames + BANNER_MIN_HEIGHT};
+}
 
 void draw_growing_banner(int row, int frames);

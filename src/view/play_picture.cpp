@@ -7,6 +7,8 @@
 #include "view/hud.hpp"
 #include "view/item_layer.hpp"
 #include "view/pause.hpp"
+#include "view/scoreboard.hpp"
+#include "view/several_snakes.hpp"
 #include "view/snake_picture.hpp"
 #include "view/sound_sign.hpp"
 #include "view/transition.hpp"
@@ -63,7 +65,7 @@ static void compose_background_of(const PlayScene& scene)
         return;
     if (scene.background == composed_for && background_compositions() == composed_at)
         return;
-    compose_play_background(scene.level_count, scene.board);
+    compose_play_background(scene.level_count, scene.board, scene.snakes);
     composed_for = scene.background;
     composed_at = background_compositions();
 }
@@ -79,11 +81,16 @@ void draw_play_picture(const PictureRecord& record)
         draw_items(scene.board, scene.item_count, scene.food_count);
     }
     draw_classic_food(scene);
-    draw_body(scene);
-    draw_head(scene);
-    draw_pending_segment(scene);
-    if (scene.length_counter_shown)
-        draw_length_counter(scene.length_counter);
+    if (scene.snakes >= 2) {
+        draw_several_snakes(scene);
+        draw_scoreboard(scene);
+    } else {
+        draw_body(scene);
+        draw_head(scene);
+        draw_pending_segment(scene);
+        if (scene.length_counter_shown)
+            draw_length_counter(scene.length_counter);
+    }
     draw_outcome_banner(scene);
     draw_life_effects(scene.life_effect, scene.life_effect_lives, scene.life_effect_frames);
     draw_board_fill(scene.fill_tiles);

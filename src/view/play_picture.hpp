@@ -21,7 +21,8 @@ bool same_record(const PictureRecord& a, const PictureRecord& b);
 // The whole picture, in the order in which a frame's rules reach its
 // pieces: the background (composed first where the play is on a board set
 // up since), the side column and the board's items, the food, the body,
-// the head, the segment to come, the counts, the banner, the lives' effects,
+// the head, the segment to come, the counts (or in a game of several every
+// snake so and the scoreboard), the banner, the lives' effects,
 // the board-fill, and once the step ran to its end the clock, the pause's
 // veil and the sound's sign.
 void draw_play_picture(const PictureRecord& record);

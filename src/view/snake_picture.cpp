@@ -1,6 +1,8 @@
 #include "view/snake_picture.hpp"
 
+#include "view/assets.hpp"
 #include "view/banner.hpp"
+#include "view/round_banner.hpp"
 #include "view/sprites.hpp"
 #include "view/victory_banner.hpp"
 #include "world/play_state.hpp"
@@ -39,9 +41,9 @@ struct BoardClip {
     BoardClip& operator=(const BoardClip&) = delete;
 };
 
-static void draw_on_board(const SpriteRect& picture, int x, int y, int size, bool open)
+static void draw_on_board(ALLEGRO_BITMAP* sheet, const SpriteRect& picture, int x, int y, int size, bool open)
 {
-    draw_sprite_scaled(picture, x, y, size, size);
+    draw_sheet_scaled(sheet, picture, x, y, size, size);
     if (!open)
         return;
     const int width = BOARD_COLS * cell_size;
@@ -49,46 +51,61 @@ static void draw_on_board(const SpriteRect& picture, int x, int y, int size, boo
     const bool past_right = x + size > board_x + width;
     const bool past_bottom = y + size > board_y + height;
     if (past_right)
-        draw_sprite_scaled(picture, x - width, y, size, size);
+        draw_sheet_scaled(sheet, picture, x - width, y, size, size);
     if (past_bottom)
-        draw_sprite_scaled(picture, x, y - height, size, size);
+        draw_sheet_scaled(sheet, picture, x, y - height, size, size);
     if (past_right && past_bottom)
-        draw_sprite_scaled(picture, x - width, y - height, size, size);
+        draw_sheet_scaled(sheet, picture, x - width, y - height, size, size);
 }
 
-void draw_body(const PlayScene& scene)
+static void draw_snake_body(const SnakeScene& snake, const SnakePictures& pictures, bool open)
 {
-    if (scene.body_length < 1)
+    if (snake.body_length < 1)
         return;
-    const SpriteRect segment = sprite_rect(SPR_BODY);
-    const BoardClip clip(scene.edges_open == 1);
+    const BoardClip clip(open);
     // Each segment once, later ones over earlier ones; at a corner two
     // neighbours overlap in the middle of the move. Held, the whole body
     // reaches the display as one batch, still in this order.
     al_hold_bitmap_drawing(true);
-    for (int m = 0; m < scene.body_length; ++m)
-        draw_on_board(segment, scene.body_x[m], scene.body_y[m], cell_size, scene.edges_open == 1);
+    for (int m = 0; m < snake.body_length; ++m)
+        draw_on_board(pictures.sheet, pictures.segment, snake.body_x[m], snake.body_y[m], cell_size, open);
     al_hold_bitmap_drawing(false);
 }
 
-void draw_head(const PlayScene& scene)
+static void draw_snake_head(const SnakeScene& snake, const SnakePictures& pictures, bool open)
 {
-    const SpriteRect picture = sprite_rect(SPR_HEAD, scene.head_heading);
-    const BoardClip clip(scene.edges_open == 1);
-    const int grown = scene.head_grown;
+    const BoardClip clip(open);
+    const int grown = snake.head_grown;
     if (grown == 0) {
-        draw_on_board(picture, scene.head_x, scene.head_y, cell_size, scene.edges_open == 1);
+        draw_on_board(pictures.sheet, pictures.head, snake.head_x, snake.head_y, cell_size, open);
         return;
     }
     const int corner = GROWN_HEAD_CENTRE - grown / 2;
-    draw_on_board(picture, scene.head_x + corner, scene.head_y + corner, grown, scene.edges_open == 1);
+    draw_on_board(pictures.sheet, pictures.head, snake.head_x + corner, snake.head_y + corner, grown, open);
 }
 
-void draw_pending_segment(const PlayScene& scene)
+static void draw_snake_pending(const SnakeScene& snake, const SnakePictures& pictures)
 {
-    const SpriteRect segment = sprite_rect(SPR_BODY);
-    for (int i = 0; i < scene.pending_segments; ++i)
-        draw_sprite_scaled(segment, scene.pending_x, scene.pending_y, cell_size, cell_size);
+    for (int i = 0; i < snake.pending_segments; ++i)
+        draw_sheet_scaled(pictures.sheet, pictures.segment, snake.pending_x, snake.pending_y, cell_size, cell_size);
+}
+
+static SnakePictures one_player_pictures(const PlayScene& scene)
+{
+    return {sprites, sprite_rect(SPR_BODY), sprite_rect(SPR_HEAD, scene.head_heading)};
+}
+
+void draw_body(const PlayScene& scene) { draw_snake_body(scene, one_player_pictures(scene), scene.edges_open == 1); }
+
+void draw_head(const PlayScene& scene) { draw_snake_head(scene, one_player_pictures(scene), scene.edges_open == 1); }
+
+void draw_pending_segment(const PlayScene& scene) { draw_snake_pending(scene, one_player_pictures(scene)); }
+
+void draw_snake(const SnakeScene& snake, const SnakePictures& pictures, bool edges_open)
+{
+    draw_snake_body(snake, pictures, edges_open);
+    draw_snake_head(snake, pictures, edges_open);
+    draw_snake_pending(snake, pictures);
 }
 
 void draw_outcome_banner(const PlayScene& scene)
@@ -97,6 +114,10 @@ void draw_outcome_banner(const PlayScene& scene)
         return;
     if (scene.banner == OUTCOME_WON) {
         draw_victory_banner(scene.banner_size, scene.banner_lives, scene.banner_seconds);
+        return;
+    }
+    if (scene.banner == OUTCOME_ROUND_OVER) {
+        draw_round_banner(scene.banner_size, scene.round_winner, scene.players);
         return;
     }
     draw_growing_banner(scene.banner, scene.banner_size);

@@ -33,9 +33,14 @@ void draw_sprite(SpriteRect source, int x, int y)
 
 void draw_sprite_scaled(SpriteRect source, int x, int y, int width, int height)
 {
+    draw_sheet_scaled(sprites, source, x, y, width, height);
+}
+
+void draw_sheet_scaled(ALLEGRO_BITMAP* sheet, SpriteRect source, int x, int y, int width, int height)
+{
     if (drawing_unseen())
         return;
-    al_draw_scaled_bitmap(sprites, source.x, source.y, source.width, source.height, x, y, width, height, 0);
+    al_draw_scaled_bitmap(sheet, source.x, source.y, source.width, source.height, x, y, width, height, 0);
 }
 
 void draw_sprite_tinted_scaled(SpriteRect source, ALLEGRO_COLOR tint, int x, int y, int width, int height)

@@ -68,4 +68,6 @@ SpriteRect cell_sized(SpriteName name);
 // premultiplied blending, on which every tinted effect relies.
 void draw_sprite(SpriteRect source, int x, int y);
 void draw_sprite_scaled(SpriteRect source, int x, int y, int width, int height);
+// The same from another sheet.
+void draw_sheet_scaled(ALLEGRO_BITMAP* sheet, SpriteRect source, int x, int y, int width, int height);
 void draw_sprite_tinted_scaled(SpriteRect source, ALLEGRO_COLOR tint, int x, int y, int width, int height);

@@ -229,6 +229,8 @@ backdrop damaged                  | damage media/tlo2.jpg                | - | p
 sprite sheet missing              | rm media/el.png                      | - | refuse media/el.png
 sprite sheet cut in half          | cut_in_half media/el.png             | - | refuse media/el.png
 sprite sheet damaged              | damage media/el.png                  | - | refuse media/el.png
+snakes' sheet missing             | rm media/weze.png                    | - | refuse media/weze.png
+snakes' sheet damaged             | damage media/weze.png                | - | refuse media/weze.png
 font missing                      | rm media/arial.ttf                   | - | refuse media/arial.ttf
 font cut in half                  | cut_in_half media/arial.ttf          | - | refuse media/arial.ttf
 font damaged                      | damage media/arial.ttf               | - | play Right

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
             media::write_sprite_sheet(media_dir + "/el-" + language + ".png");
         }
         use_language(UNTRANSLATED, catalog_dir);
+        media::write_snake_sheet(media_dir + "/weze.png");
         media::write_pictures(media_dir);
         media::write_sounds(media_dir);
         media::write_icons(media_dir);

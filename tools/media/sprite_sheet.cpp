@@ -2,12 +2,13 @@
 // words of another language) and checks the rules the game's drawing depends on before the
 // file is written.
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "media.hpp"
+#include "sheet_checks.hpp"
+#include "snake_looks.hpp"
 #include "sprites.hpp"
 
 namespace media {
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kSheetWidth = 540;
 constexpr int kSheetHeight = 472;
-
-struct Rect {
-    int x, y, w, h;
-};
 
 constexpr Rect kItem{40, 0, kTile, kTile};
 constexpr Rect kFood{80, 0, kTile, kTile};
@@ -41,36 +38,6 @@ constexpr Rect kClassicBody{39, 39, 39, 39};
 
 Rect head_rect(int index) { return {0, kHeadsTop + kTile * index, kTile, kTile}; }
 Rect banner_rect(int index) { return {kBannerX, kBannersTop + kBannerPitch * index, kBannerWidth, kBannerHeight}; }
-
-bool transparent(const Canvas& sheet, int x, int y) { return sheet.pixel(x, y).a < 0.5f / 255.0f; }
-
-void require(bool condition, const std::string& what) {
-    if (!condition) throw std::runtime_error("sprite sheet: " + what);
-}
-
-void require_transparent_rect(const Canvas& sheet, Rect r, const std::string& what) {
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        for (int x = r.x; x < r.x + r.w; ++x) {
-            require(transparent(sheet, x, y), what + " at (" + std::to_string(x) + "," + std::to_string(y) + ")");
-        }
-    }
-}
-
-void require_transparent_margin(const Canvas& sheet, Rect r, const std::string& name) {
-    const std::string what = name + " must keep a transparent one-pixel margin";
-    require_transparent_rect(sheet, {r.x, r.y, r.w, 1}, what);
-    require_transparent_rect(sheet, {r.x, r.y + r.h - 1, r.w, 1}, what);
-    require_transparent_rect(sheet, {r.x, r.y, 1, r.h}, what);
-    require_transparent_rect(sheet, {r.x + r.w - 1, r.y, 1, r.h}, what);
-}
-
-void require_visible_art(const Canvas& sheet, Rect r, const std::string& name) {
-    int painted = 0;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        for (int x = r.x; x < r.x + r.w; ++x) painted += sheet.pixel(x, y).a > 0.1f ? 1 : 0;
-    }
-    require(painted * 10 >= r.w * r.h, name + " is mostly empty");
-}
 
 void check(const Canvas& sheet, const std::vector<Rect>& used) {
     require(sheet.width() == kSheetWidth && sheet.height() == kSheetHeight, "wrong size");
@@ -106,13 +73,7 @@ void check(const Canvas& sheet, const std::vector<Rect>& used) {
                                  "banner rows shared with a neighbour");
     }
 
-    for (int y = 0; y < kSheetHeight; ++y) {
-        for (int x = 0; x < kSheetWidth; ++x) {
-            bool inside = false;
-            for (const Rect& r : used) inside = inside || (x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h);
-            if (!inside) require(transparent(sheet, x, y), "paint outside every rectangle");
-        }
-    }
+    require_nothing_outside(sheet, used);
 }
 
 }  // namespace
@@ -126,11 +87,11 @@ void write_sprite_sheet(const std::string& file) {
         used.push_back(r);
     };
 
-    for (int i = 0; i < kHeadCount; ++i) place(paint_head(static_cast<Head>(i)), head_rect(i));
+    for (int i = 0; i < kHeadCount; ++i) place(paint_head(kClassicSnake, static_cast<Head>(i)), head_rect(i));
     place(paint_item(), kItem);
     place(paint_food(), kFood);
     place(paint_wall(), kWall);
-    place(paint_body(), kBody);
+    place(paint_body(kClassicSnake), kBody);
     place(paint_life(), kLife);
     place(paint_life_burst(), kLifeBurst);
     place(paint_logo(kLogo.w, kLogo.h), kLogo);

@@ -15,8 +15,9 @@ constexpr int kHeadCount = 7;
 enum class Outcome { level_cleared, crash, time_up, game_over, victory };
 constexpr int kOutcomeCount = 5;
 
-Canvas paint_head(Head head);
-Canvas paint_body();
+struct SnakeLook;
+Canvas paint_head(const SnakeLook& look, Head head);
+Canvas paint_body(const SnakeLook& look);
 Canvas paint_item();
 Canvas paint_food();
 Canvas paint_life();
