@@ -251,7 +251,7 @@ using Keep = bool (*)(const SeenBoard& seen, const Option& option);
 bool keeps_room(const SeenBoard& seen, const Option& option) { return has_room(seen, option); }
 bool meets_no_head(const SeenBoard&, const Option& option) { return !option.contested; }
 bool has_meal(const SeenBoard&, const Option& option) { return option.food != UNREACHED; }
-bool has_way_out(const SeenBoard&, const Option& option) { return option.way_out; }
+bool can_go_on(const SeenBoard&, const Option& option) { return option.way_out || option.food != UNREACHED; }
 
 // Narrows the options to those `keep` accepts, unless it accepts none.
 bool narrow(const SeenBoard& seen, const Option* (&pool)[DIRECTIONS], int& count, Keep keep)
@@ -307,15 +307,19 @@ int hard_turn(const ComputerSight& sight, const SeenBoard& seen)
         return no_way_out(sight, seen);
     for (int o = 0; o < count; ++o)
         pool[o] = &options[o];
-    if (!narrow(seen, pool, count, keeps_room))
-        return best_of(seen, pool, count, {more_room});
-    narrow(seen, pool, count, meets_no_head);
-    if (narrow(seen, pool, count, has_meal))
-        return best_of(seen, pool, count, {nearer_food, wider_margin});
-    // No piece is safe to eat yet: it follows its own trail, where it
-    // leaves the other heads least room, until the body has moved on.
-    if (narrow(seen, pool, count, has_way_out))
+    // A safe meal and a way out along its trail are both ways the snake has
+    // actually found to go on; a count of the room around it only guesses,
+    // since the search cannot dawdle until a body has moved on.
+    if (narrow(seen, pool, count, can_go_on)) {
+        narrow(seen, pool, count, meets_no_head);
+        if (narrow(seen, pool, count, has_meal))
+            return best_of(seen, pool, count, {nearer_food, wider_margin});
+        // No piece is safe to eat yet: it follows its own trail, where it
+        // leaves the other heads least room, until the body has moved on.
         return best_of(seen, pool, count, {wider_margin, more_room, longer_way_out});
+    }
+    narrow(seen, pool, count, keeps_room);
+    narrow(seen, pool, count, meets_no_head);
     return best_of(seen, pool, count, {wider_margin, more_room});
 }
 
