@@ -119,13 +119,6 @@ struct Option {
     int margin;
 };
 
-// Enough cells to hold the whole snake, head and every segment, grown by
-// the piece it bites on the way in.
-bool has_room(const SeenBoard& seen, const Option& option)
-{
-    return option.room >= seen.length + 1 + (option.bites ? 1 : 0);
-}
-
 void weigh_reach(const SeenBoard& seen, const Reach& reach, Option& option)
 {
     option.room = reach.reached;
@@ -205,8 +198,9 @@ enum Foresight : int {
     FORESIGHT_WAY_OUT = 1,
 };
 
+// The options, and a pool of them all for the choice to narrow.
 int gather_options(const ComputerSight& sight, const SeenBoard& seen, Foresight foresight,
-                   Option (&options)[DIRECTIONS])
+                   Option (&options)[DIRECTIONS], const Option* (&pool)[DIRECTIONS])
 {
     int count = 0;
     Reach reach;
@@ -215,7 +209,8 @@ int gather_options(const ComputerSight& sight, const SeenBoard& seen, Foresight 
         const int cell = cell_beside(seen.head, direction, seen.passing.edges_open);
         if (!may_turn(sight, seen, direction) || cell == UNREACHED || seen.passing.opens_in[cell] > 1)
             continue;
-        Option& option = options[count++];
+        Option& option = options[count];
+        pool[count++] = &option;
         option.direction = direction;
         option.cell = cell;
         option.bites = seen.is_food[cell];
@@ -248,7 +243,12 @@ int longer_way_out(const Option& a, const Option& b) { return a.way_out_arrival 
 
 using Keep = bool (*)(const SeenBoard& seen, const Option& option);
 
-bool keeps_room(const SeenBoard& seen, const Option& option) { return has_room(seen, option); }
+// Enough cells to hold the whole snake, head and every segment, grown by
+// the piece it bites on the way in.
+bool keeps_room(const SeenBoard& seen, const Option& option)
+{
+    return option.room >= seen.length + 1 + (option.bites ? 1 : 0);
+}
 bool meets_no_head(const SeenBoard&, const Option& option) { return !option.contested; }
 bool has_meal(const SeenBoard&, const Option& option) { return option.food != UNREACHED; }
 bool can_go_on(const SeenBoard&, const Option& option) { return option.way_out || option.food != UNREACHED; }
@@ -288,11 +288,9 @@ int normal_turn(const ComputerSight& sight, const SeenBoard& seen)
 {
     Option options[DIRECTIONS];
     const Option* pool[DIRECTIONS];
-    int count = gather_options(sight, seen, FORESIGHT_ROOM, options);
+    int count = gather_options(sight, seen, FORESIGHT_ROOM, options, pool);
     if (count == 0)
         return no_way_out(sight, seen);
-    for (int o = 0; o < count; ++o)
-        pool[o] = &options[o];
     if (!narrow(seen, pool, count, keeps_room))
         return best_of(seen, pool, count, {more_room});
     return best_of(seen, pool, count, {nearer_food, more_room});
@@ -302,11 +300,9 @@ int hard_turn(const ComputerSight& sight, const SeenBoard& seen)
 {
     Option options[DIRECTIONS];
     const Option* pool[DIRECTIONS];
-    int count = gather_options(sight, seen, FORESIGHT_WAY_OUT, options);
+    int count = gather_options(sight, seen, FORESIGHT_WAY_OUT, options, pool);
     if (count == 0)
         return no_way_out(sight, seen);
-    for (int o = 0; o < count; ++o)
-        pool[o] = &options[o];
     // A safe meal and a way out along its trail are both ways the snake has
     // actually found to go on; a count of the room around it only guesses,
     // since the search cannot dawdle until a body has moved on.
