@@ -8,6 +8,7 @@
 
 #include "harness/headless.hpp"
 #include "harness/scripted_host.hpp"
+#include "helpers/computer_sights.hpp"
 #include "helpers/languages.hpp"
 #include "play/frame_loop.hpp"
 #include "view/assets.hpp"
@@ -82,6 +83,24 @@ TEST(NoAllocation, SteadyFramesInEnglishAllocateNothing)
 {
     const snake::SpokenLanguage english("en");
     EXPECT_EQ(allocations_in_steady_frames(LABYRINTH_GEOMETRY, keys({ALLEGRO_KEY_UP})), 0);
+}
+
+// A computer snake decides at every one of its cell boundaries, inside the
+// frame: its searches work in what it has on the stack.
+TEST(NoAllocation, ComputerDecisionsAllocateNothing)
+{
+    std::mt19937 random(38);
+    ComputerSight sights[20];
+    for (ComputerSight& sight : sights)
+        sight = snake::random_sight(random, 120);
+    const long before = allocations;
+    for (const ComputerSight& sight : sights)
+        for (ComputerSkill skill : {SKILL_EASY, SKILL_NORMAL, SKILL_HARD}) {
+            ComputerMind mind;
+            start_computer_mind(mind, sight.self);
+            computer_turn(sight, skill, mind);
+        }
+    EXPECT_EQ(allocations - before, 0);
 }
 
 }  // namespace
