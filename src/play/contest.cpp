@@ -244,14 +244,17 @@ static void settle_crashes(PlayState& play, StepAsks& asks, bool (&crashed_now)[
     }
 }
 
+// A player alone among computer snakes plays the round out: it lasts as
+// long as the player's snake moves, whoever else does. Between two players
+// it lasts while two snakes move.
 static bool round_goes_on(const PlayState& play)
 {
+    if (play.line_up.players == 1)
+        return still_moving(play);
     int moving = 0;
     for (int i = 0; i < snakes_in_play(play); ++i)
         moving += still_moving(snake_of(play, i)) ? 1 : 0;
-    if (moving >= 2)
-        return true;
-    return play.line_up.players == 1 && still_moving(play);
+    return moving >= 2;
 }
 
 // The last snake moving wins: the one left, or the one that crashed alone
