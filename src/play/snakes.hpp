@@ -14,4 +14,3 @@ inline bool several_snakes(const PlayState& play) { return snakes_in_play(play) 
 
 inline Snake& snake_of(PlayState& play, int i) { return i == 0 ? play : play.rivals[i - 1]; }
 inline const Snake& snake_of(const PlayState& play, int i) { return i == 0 ? play : play.rivals[i - 1]; }
-inline SnakeScene& scene_of(PlayScene& scene, int i) { return i == 0 ? scene : scene.rivals[i - 1]; }

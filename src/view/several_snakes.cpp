@@ -9,7 +9,7 @@
 void draw_several_snakes(const PlayScene& scene)
 {
     for (int i = 0; i < scene.snakes && i < MOST_SNAKES; ++i) {
-        const SnakeScene& snake = snake_scene(scene, i);
+        const SnakeScene& snake = scene_of(scene, i);
         if (snake.gone)
             continue;
         const SnakePictures pictures = {snake_sprites, snake_body_rect(i), snake_head_rect(i, snake.head_heading)};

@@ -98,3 +98,7 @@ struct PlayScene : SnakeScene {
     // Snakes 1 to `snakes` - 1.
     SnakeScene rivals[MOST_SNAKES - 1];
 };
+
+// Snake `i` of a scene: its own for 0, a rival's after.
+inline SnakeScene& scene_of(PlayScene& scene, int i) { return i == 0 ? scene : scene.rivals[i - 1]; }
+inline const SnakeScene& scene_of(const PlayScene& scene, int i) { return i == 0 ? scene : scene.rivals[i - 1]; }
