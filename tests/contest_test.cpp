@@ -292,3 +292,53 @@ TEST_F(Contest, APlayerAlonePlaysOnAfterTheComputersAndEnterStartsTheNextRound)
 }
 
 }  // namespace
+
+namespace {
+
+// Round after round of a player pressing at random among three hard
+// computer snakes, on both kinds of edges: every snake stays on the board,
+// the board holds only food and body marks, and every round ends with at
+// most one winner.
+TEST_F(Contest, RoundAfterRoundTheBoardStaysSound)
+{
+    const KeySet turns[] = {LEFT, RIGHT, UP, DOWN};
+    for (const int edges : {EDGES_WALLS, EDGES_OPEN}) {
+        SCOPED_TRACE(edges);
+        HeadlessPlay game;
+        start_contest(game, {1, 3, SKILL_HARD}, edges);
+        game.play.options.food = 5;
+        unsigned pick = 12345;
+        int rounds_over = 0;
+        for (int f = 0; f < 30000; ++f) {
+            pick = pick * 1103515245u + 12345u;
+            const bool waiting = game.play.outcome == OUTCOME_ROUND_OVER &&
+                                 game.play.outcome_frames == BANNER_GROWTH_FRAMES - 1;
+            if (waiting) {
+                ++rounds_over;
+                hold_keys(NOTHING);
+                hold_keys(ENTER);
+                ASSERT_EQ(run_frames(game, 1), 1);
+                continue;
+            }
+            ASSERT_TRUE(frame(game, (pick >> 16) % 9 == 0 ? turns[(pick >> 8) % 4] : NOTHING));
+            for (int i = 0; i < snakes_in_play(game.play); ++i) {
+                const Snake& snake = snake_of(game.play, i);
+                ASSERT_TRUE(on_board(column_of_x(snake.head_x), row_of_y(snake.head_y)) || snake.collided)
+                    << "snake " << i << " at frame " << f;
+                ASSERT_LE(snake.length, MAX_LENGTH);
+            }
+            for (int col = 0; col < BOARD_COLS; ++col)
+                for (int row = 0; row < BOARD_ROWS; ++row)
+                    ASSERT_TRUE(Board[col][row] == CELL_EMPTY || Board[col][row] == CELL_ITEM ||
+                                Board[col][row] == CELL_BODY);
+        }
+        int won = 0;
+        for (int i = 0; i < MOST_SNAKES; ++i)
+            won += game.play.rounds_won[i];
+        EXPECT_GE(rounds_over, 3);
+        EXPECT_LE(won, rounds_over + 1);
+        EXPECT_EQ(game.play.round, rounds_over + 1);
+    }
+}
+
+}  // namespace

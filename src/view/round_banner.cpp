@@ -11,6 +11,7 @@
 #include "host/translation.hpp"
 #include "view/assets.hpp"
 #include "view/banner.hpp"
+#include "view/clip.hpp"
 #include "view/snake_identity.hpp"
 #include "view/sprites.hpp"
 
@@ -108,21 +109,12 @@ void draw_round_banner(int frames, int winner, int players)
     const int inner_height = at.height - 2 * FRAME_INSET;
     if (inner_height <= 0)
         return;
-    int clip_x = 0, clip_y = 0, clip_width = 0, clip_height = 0;
-    al_get_clipping_rectangle(&clip_x, &clip_y, &clip_width, &clip_height);
-    // Within the clip already set, never past it: the target may be
-    // smaller than the picture.
-    const int left = std::max(clip_x, at.x + FRAME_INSET);
-    const int top = std::max(clip_y, at.y + FRAME_INSET);
-    const int right = std::min(clip_x + clip_width, at.x + at.width - FRAME_INSET);
-    const int bottom = std::min(clip_y + clip_height, at.y + FRAME_INSET + inner_height);
-    if (right <= left || bottom <= top)
-        return;
-    al_set_clipping_rectangle(left, top, right - left, bottom - top);
+    const ClipRect before =
+        narrow_clip(at.x + FRAME_INSET, at.y + FRAME_INSET, at.width - 2 * FRAME_INSET, inner_height);
     const int centre_x = at.x + at.width / 2;
     const int middle_y = at.y + at.height / 2;
     draw_winner_line(winner, players, centre_x, middle_y - WINNER_LINE_RISE);
     const LinePiece next = {translate(NEXT_ROUND_TEXT), LIGHT};
     draw_pieces(font_small, &next, 1, centre_x, middle_y + NEXT_LINE_DROP);
-    al_set_clipping_rectangle(clip_x, clip_y, clip_width, clip_height);
+    restore_clip(before);
 }

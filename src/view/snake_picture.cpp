@@ -2,6 +2,7 @@
 
 #include "view/assets.hpp"
 #include "view/banner.hpp"
+#include "view/clip.hpp"
 #include "view/round_banner.hpp"
 #include "view/sprites.hpp"
 #include "view/victory_banner.hpp"
@@ -23,19 +24,17 @@ void draw_classic_food(const PlayScene& scene)
 // part that lies past its far edge is drawn again at the near one.
 struct BoardClip {
     bool on;
-    int x, y, width, height;
+    ClipRect before;
 
-    explicit BoardClip(bool open) : on(open), x(0), y(0), width(0), height(0)
+    explicit BoardClip(bool open) : on(open), before{}
     {
-        if (!on)
-            return;
-        al_get_clipping_rectangle(&x, &y, &width, &height);
-        al_set_clipping_rectangle(board_x, board_y, BOARD_COLS * cell_size, BOARD_ROWS * cell_size);
+        if (on)
+            before = narrow_clip(board_x, board_y, BOARD_COLS * cell_size, BOARD_ROWS * cell_size);
     }
     ~BoardClip()
     {
         if (on)
-            al_set_clipping_rectangle(x, y, width, height);
+            restore_clip(before);
     }
     BoardClip(const BoardClip&) = delete;
     BoardClip& operator=(const BoardClip&) = delete;
