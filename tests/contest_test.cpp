@@ -342,3 +342,25 @@ TEST_F(Contest, RoundAfterRoundTheBoardStaysSound)
 }
 
 }  // namespace
+
+namespace {
+
+// Either player's keys of steering end the pause, as the arrows do alone.
+TEST_F(Contest, BetweenTwoPlayersEitherOnesKeysEndThePause)
+{
+    for (const int players : {1, 2}) {
+        HeadlessPlay game;
+        start_contest(game, {players, 2 - players});
+        hold_keys(SPACE);
+        hold_keys(keys({ALLEGRO_KEY_D}));
+        hold_keys(ENTER);
+        hold_keys(NOTHING, 10);
+        const long polls_before = host.polls;
+        ASSERT_EQ(run_frames(game, 1), 1);
+        // The pause's first poll finds D: the second player's end it
+        // there; alone, D is nobody's and Enter ends it a poll later.
+        EXPECT_EQ(host.polls - polls_before, players == 2 ? 2 : 3) << players << " players";
+    }
+}
+
+}  // namespace

@@ -48,6 +48,11 @@ bool wait_ends_at_once(const PlayState& play, const InputRecord& input)
     for (int key : {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_DOWN})
         if (key_held_or_tapped(input, key))
             return true;
+    // Between two players, the second one's keys end it as well.
+    if (several_snakes(play) && play.line_up.players == 2)
+        for (int key : SECOND_PLAYER_KEYS)
+            if (key_held_or_tapped(input, key))
+                return true;
     return false;
 }
 
