@@ -4,8 +4,7 @@
 
 #include "play/snakes.hpp"
 #include "play/steering.hpp"
-
-static std::size_t phase_row(int phase) { return static_cast<std::size_t>(phase) * TRAIL_ENTRIES; }
+#include "play/trail.hpp"
 
 // At a boundary, before the step's push, entry k of row 0 is where the head
 // stood k + 1 moves ago: the body's cells, the neck first. A crashed snake
@@ -17,8 +16,8 @@ static void see_snake(const Snake& snake, SeenSnake& seen)
     seen.motion = snake.motion == HEADING_NONE ? -1 : snake.motion - HEADING_LEFT;
     seen.moving = snake.collided ? 0 : 1;
     seen.length = snake.length;
-    const int* xs = snake.trail_x + phase_row(snake.step);
-    const int* ys = snake.trail_y + phase_row(snake.step);
+    const int* xs = snake.trail_x + row_start(snake.step);
+    const int* ys = snake.trail_y + row_start(snake.step);
     for (int k = 0; k < snake.length; ++k) {
         seen.body_cols[k] = column_of_x(xs[k]);
         seen.body_rows[k] = row_of_y(ys[k]);

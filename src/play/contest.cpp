@@ -25,16 +25,14 @@ constexpr StartCell START_CELLS[MOST_SNAKES] = {{5, 13}, {15, 13}, {5, 3}, {15, 
 // the snake leaves the board.
 constexpr int HEAD_LINGER_STEPS = 30;
 
-static std::size_t phase_row(int phase) { return static_cast<std::size_t>(phase) * TRAIL_ENTRIES; }
-
 // Its trail is filled with its start, as the first snake's is at the start
 // of a play: no entry read before its first push points elsewhere.
 static void place_snake(Snake& snake, StartCell start)
 {
     const int x = cell_left(start.col);
     const int y = cell_top(start.row);
-    std::fill(snake.trail_x, snake.trail_x + phase_row(cell_size), x);
-    std::fill(snake.trail_y, snake.trail_y + phase_row(cell_size), y);
+    std::fill(snake.trail_x, snake.trail_x + row_start(cell_size), x);
+    std::fill(snake.trail_y, snake.trail_y + row_start(cell_size), y);
     snake.head_x = x;
     snake.head_y = y;
     update_head_cell(snake);
@@ -189,7 +187,7 @@ static void cover_snake(const PlayState& play, const Snake& snake, bool (&covere
     cover(col, row);
     for (int k = 0; k <= snake.length; ++k) {
         cover(column_of_x(snake.trail_x[k]), row_of_y(snake.trail_y[k]));
-        const std::size_t at = phase_row(snake.step) + static_cast<std::size_t>(k);
+        const std::size_t at = row_start(snake.step) + static_cast<std::size_t>(k);
         cover(column_of_x(snake.trail_x[at]), row_of_y(snake.trail_y[at]));
     }
 }

@@ -4,6 +4,7 @@
 
 #include "play/snakes.hpp"
 #include "play/steering.hpp"
+#include "play/trail.hpp"
 #include "world/board.hpp"
 #include "world/fixed_random.hpp"
 
@@ -72,9 +73,9 @@ static void mark_snake(const PlayState& play, const Snake& snake, bool (&covered
     cover(col, row);
     if (!snake.trail_x || !snake.trail_y)
         return;
-    const std::size_t phase_row = static_cast<std::size_t>(snake.step) * TRAIL_ENTRIES;
+    const std::size_t phase = row_start(snake.step);
     for (int m = 0; m < snake.length; ++m)
-        cover(column_of_x(snake.trail_x[phase_row + m]), row_of_y(snake.trail_y[phase_row + m]));
+        cover(column_of_x(snake.trail_x[phase + m]), row_of_y(snake.trail_y[phase + m]));
 }
 
 static void mark_snakes(const PlayState& play, bool (&covered)[BOARD_COLS][BOARD_ROWS])

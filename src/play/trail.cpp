@@ -21,7 +21,7 @@ void allocate_trail(std::vector<int>& xs, std::vector<int>& ys, PlayState& play)
 // Every move is exactly cell_size frames long, so segment k stands, at
 // phase p, where the head stood at phase p k + 1 moves ago: entry k of
 // row p. One short row per phase replaces a long list of pixels.
-static std::size_t row_start(int phase) { return static_cast<std::size_t>(phase) * TRAIL_ENTRIES; }
+std::size_t row_start(int phase) { return static_cast<std::size_t>(phase) * TRAIL_ENTRIES; }
 
 void push_trail(Snake& snake, int phase, int x, int y)
 {

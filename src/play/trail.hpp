@@ -16,6 +16,8 @@ void allocate_trail(std::vector<int>& xs, std::vector<int>& ys, PlayState& play)
 // position before it moves: entries 0 to `length` of row `phase` shift one
 // place back and (x, y) becomes entry 0.
 void push_trail(Snake& snake, int phase, int x, int y);
+// Where row `phase` of a snake's tables starts.
+std::size_t row_start(int phase);
 
 void clear_start_cell(Snake& snake);
 void mark_body_cells(Snake& snake);
