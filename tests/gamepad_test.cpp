@@ -13,6 +13,7 @@
 #include "helpers/text_band.hpp"
 #include "host/pad_mapping.hpp"
 #include "host/two_player_keys.hpp"
+#include "play/snakes.hpp"
 #include "view/assets.hpp"
 #include "world/board.hpp"
 
@@ -315,6 +316,28 @@ TEST_F(GamepadPlay, TheDpadAndTheStickSteerTheLabyrinthHead)
         ASSERT_TRUE(pad_frame({pad_pressing({BTN_DPAD_DOWN})}));
     EXPECT_EQ(game.play.head_y, start_y);
     EXPECT_EQ(game.play.head_x, start_x);
+}
+
+// Two players on two pads, through the poll to the rules: each pad turns
+// its own player's snake.
+TEST_F(GamepadPlay, BetweenTwoPlayersEachPadSteersItsOwnSnake)
+{
+    start_classic_with_food(game, 20, 0);
+    game.play.line_up = {2, 0};
+    use_two_player_keys(true);
+    ASSERT_TRUE(pad_frame({PadState{}, PadState{}}));
+    const Snake& first = snake_of(game.play, 0);
+    const Snake& second = snake_of(game.play, 1);
+    ASSERT_TRUE(pad_frame({dpad_at(0.0f, -1.0f), dpad_at(-1.0f, 0.0f)}));
+    EXPECT_EQ(first.motion, HEADING_UP);
+    EXPECT_EQ(second.motion, HEADING_LEFT);
+    for (int k = 1; k < cell_size; ++k)
+        ASSERT_TRUE(pad_frame({PadState{}, PadState{}}));
+    // The second pad alone turns the second snake, and the first goes on.
+    ASSERT_TRUE(pad_frame({PadState{}, stick_at(0.0f, 0.9f)}));
+    EXPECT_EQ(first.motion, HEADING_UP);
+    EXPECT_EQ(second.motion, HEADING_DOWN);
+    use_two_player_keys(false);
 }
 
 TEST_F(GamepadPlay, APadPulledOutWithADirectionHeldLetsItGo)
