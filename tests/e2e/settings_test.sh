@@ -123,8 +123,8 @@ focus_pauses_the_labyrinth() {
 
 # --- The settings screen ------------------------------------------------------------
 
-SETTINGS_HEADING=300x40+360+45
-SETTINGS_ROWS=780x420+120+105
+SETTINGS_HEADING=300x40+360+22
+SETTINGS_ROWS=780x520+120+66
 settings_shown() {
     # The heading's green, where the title has none.
     probe -c 30-80,120-180,30-80 "$SETTINGS_HEADING" | awk '{ exit !($5 > 50) }'
@@ -219,7 +219,7 @@ both_kept_through_a_restart() {
 
 # --- The settings screen read in both languages -------------------------------------------
 
-words_on_settings() { words_on_screen 900x640+60+40; }
+words_on_settings() { words_on_screen 900x680+60+14; }
 
 settings_read_in() {
     local language=$1 words read
