@@ -5,12 +5,9 @@
 
 int cell_beside(int cell, int direction, bool edges_open)
 {
-    int col = cell_col(cell) + ARROW_KEYS[direction].d_col;
-    int row = cell_row(cell) + ARROW_KEYS[direction].d_row;
-    if (edges_open) {
-        col = (col + BOARD_COLS) % BOARD_COLS;
-        row = (row + BOARD_ROWS) % BOARD_ROWS;
-    }
+    int col = cell_col(cell);
+    int row = cell_row(cell);
+    step_cell(col, row, {ARROW_KEYS[direction].d_col, ARROW_KEYS[direction].d_row}, edges_open);
     return on_board(col, row) ? cell_index(col, row) : UNREACHED;
 }
 

@@ -97,12 +97,7 @@ static InputRecord second_player_input(const InputRecord& input)
     return own;
 }
 
-static InputRecord player_input(int snake, const InputRecord& input)
-{
-    return snake == 0 ? input : second_player_input(input);
-}
-
-static void steer_snakes(PlayState& play, const InputRecord& input)
+static void steer_snakes(PlayState& play, const InputRecord (&inputs)[MOST_PLAYERS])
 {
     const bool at_boundary = round_at_boundary(play);
     for (int i = 0; i < snakes_in_play(play); ++i) {
@@ -112,7 +107,7 @@ static void steer_snakes(PlayState& play, const InputRecord& input)
         if (snake.motion == HEADING_NONE && !at_boundary)
             continue;
         if (!steered_by_computer(play.line_up, i))
-            read_steering_keys(snake, player_input(i, input));
+            read_steering_keys(snake, inputs[i]);
         else if (round_begun(play))
             read_steering_keys(snake, computer_input(play, i));
     }
@@ -314,8 +309,11 @@ void run_contest_rules(PlayState& play, const InputRecord& input, StepAsks& asks
 {
     if (play.round == 0)
         start_round(play);
+    // Each player's record of the step, made once: player 1 reads the
+    // poll's as it is.
+    const InputRecord inputs[MOST_PLAYERS] = {input, second_player_input(input)};
     for (int i = 0; i < play.line_up.players; ++i)
-        remember_turns(play, snake_of(play, i), player_input(i, input));
+        remember_turns(play, snake_of(play, i), inputs[i]);
     update_classic_food(play);
     for (int i = 0; i < snakes_in_play(play); ++i) {
         Snake& snake = snake_of(play, i);
@@ -325,7 +323,7 @@ void run_contest_rules(PlayState& play, const InputRecord& input, StepAsks& asks
         if (snake.step == 0)
             update_head_cell(snake);
     }
-    steer_snakes(play, input);
+    steer_snakes(play, inputs);
     for (int i = 0; i < snakes_in_play(play); ++i) {
         Snake& snake = snake_of(play, i);
         if (snake.gone) {

@@ -42,15 +42,21 @@ bool edges_open(const PlayState& play)
 
 static int wrapped(int value, int count) { return (value % count + count) % count; }
 
-void cell_ahead(const Snake& snake, bool open, int& col, int& row)
+void step_cell(int& col, int& row, CellStep step, bool open)
 {
-    const CellStep ahead = motion_step(snake);
-    col = snake.head_col + ahead.d_col;
-    row = snake.head_row + ahead.d_row;
+    col += step.d_col;
+    row += step.d_row;
     if (open) {
         col = wrapped(col, BOARD_COLS);
         row = wrapped(row, BOARD_ROWS);
     }
+}
+
+void cell_ahead(const Snake& snake, bool open, int& col, int& row)
+{
+    col = snake.head_col;
+    row = snake.head_row;
+    step_cell(col, row, motion_step(snake), open);
 }
 
 // Through an open edge the head comes back in at the other side: its

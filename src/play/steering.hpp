@@ -29,6 +29,9 @@ CellStep motion_step(const Snake& snake);
 // an open edge, the cell at the other side of the board. The head's own
 // cell while it stands.
 void cell_ahead(const Snake& snake, bool open, int& col, int& row);
+// A cell and a step from it: through an open edge, the cell at the other
+// side of the board.
+void step_cell(int& col, int& row, CellStep step, bool open);
 // Whether the classic's edges let the head through.
 bool edges_open(const PlayState& play);
 // The head stands still; the locks stay.
